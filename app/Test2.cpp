@@ -1,0 +1,7 @@
+#include "QuizProgram.h"
+#include "Quizzes.h"
+
+int main(int, char** argv)
+{
+    return RunQuizProgram(argv[0], Test2Quiz, Test2Layout);
+}

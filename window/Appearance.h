@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TColor.h"
+#include "TFormLayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+// The design's "MS Sans Serif" is not on Linux. Liberation Sans has full Cyrillic
+// and is narrow enough for every question caption to fit its block.
+inline constexpr const char* FontFace = "Liberation Sans";
+
+QColor ToQColor(TColor colour, const QPalette& desktop);
+QFont ToQFont(TFontSpec spec);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TFormLayout.h"
+
+#include <QScrollArea>
+
+// A top-level window whose controls sit at fixed client coordinates. Resizing
+// moves none of them; a window smaller than its contents scrolls.
+class TForm : public QScrollArea {
+    Q_OBJECT
+public:
+    // outer: position and size with the window manager's frame included
+    explicit TForm(TBounds outer);
+
+    QWidget* Client() const { return widget(); }
+    void SetColor(const QColor& colour);
+    QColor Color() const { return palette().color(QPalette::Window); }
+
+    // To call once every control is in place: the scroll range is their extent.
+    void FitContents();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void TakeOuterSize();
+
+    QSize outerSize_;
+    bool outerSizeTaken_ = false;
+};

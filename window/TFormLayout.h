@@ -1,0 +1,63 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// A window's design as data: every control where the designer put it, in client
+// coordinates of the window, in pixels at 96 dpi.
+
+struct TBounds {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+};
+
+struct TFontSpec {
+    int PixelHeight;  // character height, internal leading excluded
+    bool Bold;
+    TColor Colour;
+};
+
+struct TLabelLayout {
+    TBounds Bounds;  // Width and Height are what the designer's font produced
+    std::string_view Caption;
+    std::optional<TColor> Colour;  // none: transparent, showing the window's colour
+    TFontSpec Font;
+};
+
+struct TRadioGroupLayout {
+    TBounds Bounds;
+    int Columns;
+};
+
+struct TControlLayout {
+    TBounds Bounds;
+    std::string_view Caption;
+};
+
+struct TPanelLayout {
+    TBounds Bounds;
+    std::string_view Caption;
+    TColor Colour;
+    TFontSpec Font;
+};
+
+struct TFormLayout {
+    std::string_view Caption;
+    TBounds Window;  // outer position and size, frame included
+    TColor Color;
+    TFontSpec Font;  // the default font of every control without one of its own
+    TLabelLayout Label1;
+    TLabelLayout Label11;
+    std::span<const TRadioGroupLayout> RadioGroups;  // one per question, in question order
+    TPanelLayout Panel1;
+    TControlLayout BitBtn1;
+    TControlLayout Button1;
+};
+
+extern const TFormLayout Test1Layout;
+extern const TFormLayout Test2Layout;

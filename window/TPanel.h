@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// A raised panel with a one-line caption centred both ways. A caption wider than
+// the panel is cut off at both ends, inside the bevel.
+class TPanel : public QLabel {
+    Q_OBJECT
+public:
+    TPanel(const QString& caption, QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    QColor FontColor() const { return palette().color(QPalette::WindowText); }
+    void SetFontColor(const QColor& colour);
+    void SetColor(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,101 @@
+#include "TRadioGroup.h"
+
+#include "OptionCells.h"
+#include "TRadioOption.h"
+
+#include <QResizeEvent>
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(this), columns_(columns)
+{
+    setFocusPolicy(Qt::NoFocus);
+    for (const QString& item : items) {
+        const int index = OptionCount();
+        auto* option = new TRadioOption(item, this);
+        buttons_.addButton(option, index);
+        options_.push_back(option);
+        connect(option, &TRadioOption::StepRequested, this, [this, index](int delta) { Step(index, delta); });
+    }
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && !settingFromCode_)
+            emit Click();
+    });
+}
+
+QStringList TRadioGroup::Items() const
+{
+    QStringList items;
+    for (const TRadioOption* option : options_)
+        items << option->text();
+    return items;
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index == ItemIndex())
+        return;
+    settingFromCode_ = true;
+    if (index >= 0 && index < OptionCount()) {
+        Option(index)->setChecked(true);
+    } else if (QAbstractButton* checked = buttons_.checkedButton()) {
+        // An exclusive group refuses to uncheck its last checked button.
+        buttons_.setExclusive(false);
+        checked->setChecked(false);
+        buttons_.setExclusive(true);
+    }
+    settingFromCode_ = false;
+}
+
+void TRadioGroup::SetColor(const QColor& colour)
+{
+    QPalette own = palette();
+    own.setColor(QPalette::Window, colour);
+    setPalette(own);
+    setAutoFillBackground(true);
+}
+
+QColor TRadioGroup::Color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+int TRadioGroup::IndexOf(const QWidget* widget) const
+{
+    for (int i = 0; i < OptionCount(); ++i) {
+        if (Option(i) == widget)
+            return i;
+    }
+    return -1;
+}
+
+void TRadioGroup::Step(int from, int delta)
+{
+    const int count = OptionCount();
+    TRadioOption* next = Option(((from + delta) % count + count) % count);
+    next->setFocus(Qt::OtherFocusReason);
+    // Moving onto an option selects it, as a click there would.
+    next->click();
+}
+
+void TRadioGroup::LayOutOptions()
+{
+    const TBounds group{x(), y(), width(), height()};
+    const int lineHeight = fontMetrics().height();
+    for (int i = 0; i < OptionCount(); ++i) {
+        const TBounds cell = OptionCell(group, columns_, OptionCount(), lineHeight, i);
+        Option(i)->setGeometry(cell.Left, cell.Top, cell.Width, cell.Height);
+    }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    LayOutOptions();
+}
+
+void TRadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        LayOutOptions();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+#include <vector>
+
+class TRadioOption;
+
+// A captioned block of options of which at most one is selected. Click fires only
+// when the learner changes the selection; setting ItemIndex from code never does.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
+
+    QString Caption() const { return title(); }
+    QStringList Items() const;
+    int Columns() const { return columns_; }
+
+    int ItemIndex() const { return buttons_.checkedId(); }  // -1 when none is selected
+    void SetItemIndex(int index);
+
+    // Fills the whole block, option backgrounds included. Until set, the block
+    // shows the window's colour.
+    void SetColor(const QColor& colour);
+    QColor Color() const;
+
+    int OptionCount() const { return static_cast<int>(options_.size()); }
+    TRadioOption* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
+    int IndexOf(const QWidget* widget) const;
+
+signals:
+    void Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void LayOutOptions();
+    void Step(int from, int delta);
+
+    QButtonGroup buttons_;
+    std::vector<TRadioOption*> options_;
+    int columns_;
+    bool settingFromCode_ = false;
+};

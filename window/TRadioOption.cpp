@@ -1,0 +1,98 @@
+#include "TRadioOption.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+}  // namespace
+
+TRadioOption::TRadioOption(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateShownText();
+}
+
+bool TRadioOption::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+QRect TRadioOption::IndicatorRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+}
+
+QRect TRadioOption::TextRect() const
+{
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    QRect area = rect();
+    area.setLeft(IndicatorRect().right() + 1 + spacing);
+    return area;
+}
+
+void TRadioOption::UpdateShownText()
+{
+    const QRect area = TextRect();
+    const QFontMetrics metrics = fontMetrics();
+    const bool fits = metrics.boundingRect(area, TextFlags, text()).height() <= area.height();
+    shownText_ = fits ? text() : metrics.elidedText(text(), Qt::ElideRight, area.width());
+    setToolTip(fits ? QString() : text());
+    update();
+}
+
+void TRadioOption::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+
+    QStyleOptionButton indicator = option;
+    indicator.rect = IndicatorRect();
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+
+    const QRect area = TextRect();
+    painter.drawItemText(area, TextFlags, palette(), isEnabled(), shownText_, QPalette::WindowText);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics().boundingRect(area, TextFlags, shownText_).adjusted(-1, 0, 1, 0) & rect();
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void TRadioOption::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        emit StepRequested(+1);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        emit StepRequested(-1);
+        return;
+    default:
+        QRadioButton::keyPressEvent(event);
+    }
+}
+
+void TRadioOption::resizeEvent(QResizeEvent* event)
+{
+    QRadioButton::resizeEvent(event);
+    UpdateShownText();
+}
+
+void TRadioOption::changeEvent(QEvent* event)
+{
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        UpdateShownText();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRadioButton>
+
+// One option of a radio group. Unlike a plain QRadioButton it answers a click
+// anywhere in its cell, wraps a text too long for one line inside the cell (and
+// elides it, with the whole text as tooltip, only where even that cannot fit),
+// and leaves arrow keys to its group.
+class TRadioOption : public QRadioButton {
+    Q_OBJECT
+public:
+    TRadioOption(const QString& text, QWidget* parent);
+
+    // The text as painted: the whole text unless the cell is too small for it.
+    QString ShownText() const { return shownText_; }
+
+signals:
+    void StepRequested(int delta);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QRect IndicatorRect() const;
+    QRect TextRect() const;
+    void UpdateShownText();
+
+    QString shownText_;
+};

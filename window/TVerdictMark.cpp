@@ -1,0 +1,37 @@
+#include "TVerdictMark.h"
+
+#include <QPainter>
+
+TVerdictMark::TVerdictMark(QWidget* parent)
+    : QLabel(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    resize(Size, Size);
+    hide();
+}
+
+void TVerdictMark::SetVerdict(bool correct)
+{
+    correct_ = correct;
+    setText(correct ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
+    show();
+    update();
+}
+
+void TVerdictMark::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(palette().color(QPalette::WindowText), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+    if (correct_) {
+        const QPointF tick[] = {{box.left(), box.center().y()},
+                                {box.left() + box.width() * 0.4, box.bottom()},
+                                {box.right(), box.top()}};
+        painter.drawPolyline(tick, 3);
+    } else {
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+    }
+}

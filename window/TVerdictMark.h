@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+// A small tick or cross beside a question block, so that the verdict painted in
+// green or red can also be told apart without seeing colours.
+class TVerdictMark : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr int Size = 14;
+
+    explicit TVerdictMark(QWidget* parent);
+
+    void SetVerdict(bool correct);
+    bool Correct() const { return correct_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool correct_ = false;
+};

@@ -1,0 +1,215 @@
+#include "Unit1.h"
+
+#include "Appearance.h"
+#include "HandlerGuard.h"
+#include "TButton.h"
+#include "TLabel.h"
+#include "TPanel.h"
+#include "TRadioGroup.h"
+#include "TRadioOption.h"
+#include "TVerdictMark.h"
+
+#include <QApplication>
+#include <QShortcut>
+
+#include <string_view>
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Place(QWidget* control, TBounds bounds)
+{
+    control->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void SetFontColour(QWidget* control, const QColor& colour)
+{
+    QPalette own = control->palette();
+    own.setColor(QPalette::WindowText, colour);
+    control->setPalette(own);
+}
+
+}  // namespace
+
+TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
+    : TForm(layout.Window), quizState_(quiz)
+{
+    setWindowTitle(Text(layout.Caption));
+    setFont(ToQFont(layout.Font));
+    SetFontColour(this, ToQColor(layout.Font.Colour, palette()));
+    SetColor(ToQColor(layout.Color, palette()));
+    CreateControls(quiz, layout);
+    FitContents();
+    ConnectHandlers();
+    BitBtn1->setFocus();
+}
+
+void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
+{
+    QWidget* client = Client();
+    TRadioGroup** const named[] = {&RadioGroup1, &RadioGroup2, &RadioGroup3,
+                                   &RadioGroup4, &RadioGroup5, &RadioGroup6};
+    const std::size_t blocks = std::min({quiz.Questions.size(), layout.RadioGroups.size(), std::size(named)});
+
+    const auto createRadioGroup = [&](std::size_t q) {
+        const TQuestion& question = quiz.Questions[q];
+        QStringList items;
+        for (std::string_view option : question.Options)
+            items << Text(option);
+        auto* group = new TRadioGroup(Text(question.Caption), items, layout.RadioGroups[q].Columns, client);
+        group->setObjectName(QStringLiteral("RadioGroup%1").arg(q + 1));
+        Place(group, layout.RadioGroups[q].Bounds);
+        radioGroups_.push_back(group);
+        *named[q] = group;
+    };
+    const auto createLabel = [&](const TLabelLayout& design, const char* name) {
+        auto* label = new TLabel(Text(design.Caption), client);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(ToQFont(design.Font));
+        SetFontColour(label, ToQColor(design.Font.Colour, palette()));
+        if (design.Colour)
+            label->SetColor(ToQColor(*design.Colour, palette()));
+        label->move(design.Bounds.Left, design.Bounds.Top);
+        label->adjustSize();
+        return label;
+    };
+
+    // Created in the design's order, which is also the order a screen reader reads.
+    createRadioGroup(0);
+    Label1 = createLabel(layout.Label1, "Label1");
+    for (std::size_t q = 1; q < blocks; ++q)
+        createRadioGroup(q);
+
+    Panel1 = new TPanel(Text(layout.Panel1.Caption), client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFont(ToQFont(layout.Panel1.Font));
+    Panel1->SetFontColor(ToQColor(layout.Panel1.Font.Colour, palette()));
+    Panel1->SetColor(ToQColor(layout.Panel1.Colour, palette()));
+    Place(Panel1, layout.Panel1.Bounds);
+
+    Label11 = createLabel(layout.Label11, "Label11");
+
+    BitBtn1 = new TBitBtn(Text(layout.BitBtn1.Caption), client);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Place(BitBtn1, layout.BitBtn1.Bounds);
+
+    Button1 = new TButton(Text(layout.Button1.Caption), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Place(Button1, layout.Button1.Bounds);
+
+    for (TRadioGroup* group : radioGroups_) {
+        auto* mark = new TVerdictMark(client);
+        mark->move(group->x() - TVerdictMark::Size - 4, group->y());
+        verdictMarks_.push_back(mark);
+    }
+}
+
+void TForm1::ConnectHandlers()
+{
+    using Handler = void (TForm1::*)(QObject*);
+    static constexpr Handler radioGroupClicks[] = {&TForm1::RadioGroup1Click, &TForm1::RadioGroup2Click,
+                                                   &TForm1::RadioGroup3Click, &TForm1::RadioGroup4Click,
+                                                   &TForm1::RadioGroup5Click, &TForm1::RadioGroup6Click};
+    for (std::size_t q = 0; q < radioGroups_.size(); ++q) {
+        TRadioGroup* group = radioGroups_[q];
+        connect(group, &TRadioGroup::Click, this,
+                Guarded(this, [this, group, click = radioGroupClicks[q]] { (this->*click)(group); }));
+    }
+    connect(Label11, &TLabel::Click, this, Guarded(this, [this] { Label11Click(Label11); }));
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { BitBtn1Click(BitBtn1); }));
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, [this] { Button1Click(Button1); }));
+
+    // Escape anywhere in the window presses the cancel button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, BitBtn1, &QAbstractButton::click);
+}
+
+void TForm1::RadioGroup1Click(QObject*) { ShowSelection(0); }
+void TForm1::RadioGroup2Click(QObject*) { ShowSelection(1); }
+void TForm1::RadioGroup3Click(QObject*) { ShowSelection(2); }
+void TForm1::RadioGroup4Click(QObject*) { ShowSelection(3); }
+void TForm1::RadioGroup5Click(QObject*) { ShowSelection(4); }
+void TForm1::RadioGroup6Click(QObject*) { ShowSelection(5); }
+
+void TForm1::ShowSelection(int question)
+{
+    quizState_.SelectOption(question, radioGroups_.at(static_cast<std::size_t>(question))->ItemIndex());
+}
+
+void TForm1::Label11Click(QObject*)
+{
+    Label11->SetCaption(QString::fromStdString(quizState_.TallyText()));
+}
+
+void TForm1::Button1Click(QObject*)
+{
+    const TQuizResult result = quizState_.FinishTest();
+    for (std::size_t q = 0; q < radioGroups_.size() && q < result.Correct.size(); ++q) {
+        const bool correct = result.Correct[q];
+        radioGroups_[q]->SetColor(ToQColor(correct ? clGreen : clRed, palette()));
+        radioGroups_[q]->setAccessibleDescription(correct ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
+        verdictMarks_[q]->SetVerdict(correct);
+    }
+    if (result.Band) {
+        Panel1->SetFontColor(ToQColor(result.Band->Colour, palette()));
+        Panel1->SetCaption(Text(result.Band->Text));
+    }
+}
+
+void TForm1::BitBtn1Click(QObject*)
+{
+    quizState_.ResetTest();
+    Panel1->SetCaption(QString());
+    for (TRadioGroup* group : radioGroups_)
+        group->SetItemIndex(-1);
+}
+
+int TForm1::FocusPosition(const QWidget* widget) const
+{
+    const int blocks = static_cast<int>(radioGroups_.size());
+    for (int q = 0; q < blocks; ++q) {
+        if (radioGroups_[static_cast<std::size_t>(q)]->IndexOf(widget) >= 0)
+            return q;
+    }
+    if (widget == BitBtn1)
+        return blocks;
+    if (widget == Button1)
+        return blocks + 1;
+    return -1;
+}
+
+// Tab visits the selected option of each answered block in block order, then the
+// two buttons, and wraps; blocks without a selection are passed over.
+bool TForm1::focusNextPrevChild(bool next)
+{
+    std::vector<QWidget*> stops;
+    for (TRadioGroup* group : radioGroups_) {
+        if (group->ItemIndex() >= 0)
+            stops.push_back(group->Option(group->ItemIndex()));
+    }
+    stops.push_back(BitBtn1);
+    stops.push_back(Button1);
+
+    const int current = FocusPosition(QApplication::focusWidget());
+    QWidget* target = next ? stops.front() : stops.back();
+    if (current >= 0) {
+        if (next) {
+            const auto after = std::find_if(stops.begin(), stops.end(),
+                                            [&](QWidget* stop) { return FocusPosition(stop) > current; });
+            if (after != stops.end())
+                target = *after;
+        } else {
+            const auto before = std::find_if(stops.rbegin(), stops.rend(),
+                                             [&](QWidget* stop) { return FocusPosition(stop) < current; });
+            if (before != stops.rend())
+                target = *before;
+        }
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ensureWidgetVisible(target);
+    return true;
+}

@@ -3,6 +3,7 @@
 #include "OptionCells.h"
 #include "TRadioOption.h"
 
+#include <QPainter>
 #include <QResizeEvent>
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
@@ -98,4 +99,22 @@ void TRadioGroup::changeEvent(QEvent* event)
     QGroupBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         LayOutOptions();
+}
+
+// An etched frame with the caption set into its top edge. The style's own group
+// box tints its inside, which would dull the block's colour.
+void TRadioGroup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame);
+
+    const QRect caption = QRect(6, 0, metrics.horizontalAdvance(Caption()) + 4, metrics.height()) & rect().adjusted(0, 0, -6, 0);
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Caption());
 }

@@ -1,5 +1,7 @@
 #include "Appearance.h"
 
+#include <QWidget>
+
 QColor ToQColor(TColor colour, const QPalette& desktop)
 {
     switch (colour.System) {
@@ -19,4 +21,19 @@ QFont ToQFont(TFontSpec spec)
     font.setPixelSize(spec.PixelHeight);
     font.setBold(spec.Bold);
     return font;
+}
+
+void SetBackgroundColour(QWidget* control, const QColor& colour)
+{
+    QPalette own = control->palette();
+    own.setColor(QPalette::Window, colour);
+    control->setPalette(own);
+    control->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette own = control->palette();
+    own.setColor(QPalette::WindowText, colour);
+    control->setPalette(own);
 }

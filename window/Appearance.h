@@ -13,3 +13,8 @@ inline constexpr const char* FontFace = "Liberation Sans";
 
 QColor ToQColor(TColor colour, const QPalette& desktop);
 QFont ToQFont(TFontSpec spec);
+
+class QWidget;
+// An own background colour, painted over the whole control.
+void SetBackgroundColour(QWidget* control, const QColor& colour);
+void SetTextColour(QWidget* control, const QColor& colour);

@@ -1,5 +1,7 @@
 #include "TLabel.h"
 
+#include "Appearance.h"
+
 #include <QMouseEvent>
 
 TLabel::TLabel(const QString& caption, QWidget* parent)
@@ -18,10 +20,7 @@ void TLabel::SetCaption(const QString& caption)
 
 void TLabel::SetColor(const QColor& colour)
 {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, colour);
-    setPalette(own);
-    setAutoFillBackground(true);
+    SetBackgroundColour(this, colour);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)

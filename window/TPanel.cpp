@@ -1,5 +1,7 @@
 #include "TPanel.h"
 
+#include "Appearance.h"
+
 #include <QPainter>
 
 TPanel::TPanel(const QString& caption, QWidget* parent)
@@ -11,17 +13,12 @@ TPanel::TPanel(const QString& caption, QWidget* parent)
 
 void TPanel::SetFontColor(const QColor& colour)
 {
-    QPalette own = palette();
-    own.setColor(QPalette::WindowText, colour);
-    setPalette(own);
+    SetTextColour(this, colour);
 }
 
 void TPanel::SetColor(const QColor& colour)
 {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, colour);
-    setPalette(own);
-    setAutoFillBackground(true);
+    SetBackgroundColour(this, colour);
 }
 
 void TPanel::paintEvent(QPaintEvent*)

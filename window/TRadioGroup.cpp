@@ -1,5 +1,7 @@
 #include "TRadioGroup.h"
 
+#include "Appearance.h"
+
 #include "OptionCells.h"
 #include "TRadioOption.h"
 
@@ -49,10 +51,7 @@ void TRadioGroup::SetItemIndex(int index)
 
 void TRadioGroup::SetColor(const QColor& colour)
 {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, colour);
-    setPalette(own);
-    setAutoFillBackground(true);
+    SetBackgroundColour(this, colour);
 }
 
 QColor TRadioGroup::Color() const

@@ -26,13 +26,6 @@ void Place(QWidget* control, TBounds bounds)
     control->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void SetFontColour(QWidget* control, const QColor& colour)
-{
-    QPalette own = control->palette();
-    own.setColor(QPalette::WindowText, colour);
-    control->setPalette(own);
-}
-
 }  // namespace
 
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
@@ -40,7 +33,7 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
 {
     setWindowTitle(Text(layout.Caption));
     setFont(ToQFont(layout.Font));
-    SetFontColour(this, ToQColor(layout.Font.Colour, palette()));
+    SetTextColour(this, ToQColor(layout.Font.Colour, palette()));
     SetColor(ToQColor(layout.Color, palette()));
     CreateControls(quiz, layout);
     FitContents();
@@ -70,7 +63,7 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
         auto* label = new TLabel(Text(design.Caption), client);
         label->setObjectName(QLatin1String(name));
         label->setFont(ToQFont(design.Font));
-        SetFontColour(label, ToQColor(design.Font.Colour, palette()));
+        SetTextColour(label, ToQColor(design.Font.Colour, palette()));
         if (design.Colour)
             label->SetColor(ToQColor(*design.Colour, palette()));
         label->move(design.Bounds.Left, design.Bounds.Top);

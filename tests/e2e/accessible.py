@@ -1,0 +1,148 @@
+"""Reading a running program the way a screen reader does, over AT-SPI."""
+
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+
+def pump(seconds=0.0):
+    """Lets queued AT-SPI events arrive, for at least the given time."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_until(condition, what, timeout=10.0):
+    """Waits for a condition that the program reaches on its own; fails with what it was waiting for."""
+    end = time.monotonic() + timeout
+    while True:
+        pump()
+        try:
+            value = condition()
+        except GLib.Error:
+            value = None
+        if value:
+            return value
+        if time.monotonic() >= end:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def find_application(pid, timeout=15.0):
+    def lookup():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is not None and application.get_process_id() == pid:
+                return application
+        return None
+
+    return wait_until(lookup, "the program on the AT-SPI bus (pid %d)" % pid, timeout)
+
+
+def fresh(node):
+    """Drops what the client side cached about a node, so the next read asks the program."""
+    node.clear_cache()
+    return node
+
+
+def name(node):
+    return fresh(node).name or ""
+
+
+def description(node):
+    return fresh(node).description or ""
+
+
+def role(node):
+    return fresh(node).getRoleName()
+
+
+def states(node):
+    state_set = fresh(node).getState()
+    return {pyatspi.stateToString(state) for state in state_set.getStates()}
+
+
+def extents(node):
+    """(x, y, width, height) on the screen."""
+    try:
+        component = fresh(node).queryComponent()
+    except NotImplementedError:
+        return None
+    box = component.getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def children(node):
+    fresh(node)
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in children(node):
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def describe(node):
+    box = extents(node)
+    parts = ["[%s]" % role(node), repr(name(node))]
+    text = description(node)
+    if text:
+        parts.append("description=%r" % text)
+    shown = sorted(states(node) & {"checked", "focused", "focusable", "showing", "checkable"})
+    if box:
+        parts.append("(%d,%d %dx%d)" % box)
+    if shown:
+        parts.append(" ".join(shown))
+    return " ".join(parts)
+
+
+def tree_text(application):
+    return "\n".join("  " * depth + describe(node) for node, depth in walk(application))
+
+
+class NameChanges:
+    """Collects accessible-name change events of one program while it is open."""
+
+    EVENT = "object:property-change:accessible-name"
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._on_event, self.EVENT)
+
+    def _on_event(self, event):
+        try:
+            source = event.source
+            if source.get_process_id() != self.pid:
+                return
+            # Qt hands over the object rather than the new text: read the text now.
+            text = event.any_data if isinstance(event.any_data, str) else name(source)
+            self.events.append((role(source), text, source))
+        except GLib.Error:
+            pass
+
+    def take(self, settle=0.3):
+        """The events since the last take, once the program has had time to send them."""
+        pump(settle)
+        taken, self.events = self.events, []
+        return [(source_role, text) for source_role, text, _ in taken]
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._on_event, self.EVENT)
+
+
+__all__ = ["Atspi", "pump", "wait_until", "find_application", "name", "description", "role", "states",
+           "extents", "children", "walk", "tree_text", "NameChanges"]

@@ -1,0 +1,187 @@
+"""A quiz program running on the private X display: started, found as an X window
+and on the AT-SPI bus, driven with real pointer and key input through xdotool,
+photographed with ImageMagick and closed through the window manager."""
+
+import subprocess
+
+import accessible
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def xdotool(*arguments):
+    return run("xdotool", *arguments)
+
+
+class Screenshot:
+    """The whole screen as RGB pixels."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        fields = []
+        position = 0
+        while len(fields) < 4:  # P6 width height maxval
+            while data[position:position + 1].isspace():
+                position += 1
+            end = position
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[position:end])
+            position = end
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[position + 1:]
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.pixels[offset:offset + 3])
+
+    def count(self, colour, box):
+        """How many pixels in box = (x, y, width, height) are exactly colour."""
+        x0, y0, w, h = box
+        return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w) if self.pixel(x, y) == colour)
+
+    def most_common(self, points):
+        seen = {}
+        for x, y in points:
+            colour = self.pixel(x, y)
+            seen[colour] = seen.get(colour, 0) + 1
+        return max(seen, key=seen.get)
+
+
+def hex_colour(colour):
+    return "#%02X%02X%02X" % colour
+
+
+def rgb(text):
+    text = text.lstrip("#")
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+class Program:
+    """with Program(path) as running: ... starts the program, waits for its window and its
+    accessibility tree, and on leaving closes it through the window manager if it still runs."""
+
+    def __init__(self, path):
+        self.path = path
+        self.process = None
+        self.window = None
+        self.application = None
+        self.exit_code = None
+
+    def __enter__(self):
+        self.process = subprocess.Popen([self.path], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.window = accessible.wait_until(self._find_window, "the program's window")
+        self.application = accessible.find_application(self.process.pid)
+        accessible.wait_until(lambda: self.frame_extents() is not None, "the window manager's frame")
+        self.activate()
+        return self
+
+    def __exit__(self, *problem):
+        if self.process.poll() is None:
+            try:
+                self.close()
+            except Exception:
+                self.process.kill()
+                self.process.wait()
+        self.exit_code = self.process.returncode
+        return False
+
+    def _find_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError("the program ended at start with code %d: %s"
+                                 % (self.process.returncode, self.process.stderr.read().decode()))
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                               capture_output=True, text=True).stdout.split()
+        return int(found[0]) if len(found) == 1 else None
+
+    # The X window and its frame.
+
+    def title(self):
+        return run("xprop", "-id", str(self.window), "-notype", "_NET_WM_NAME").split("=", 1)[1].strip().strip('"')
+
+    def frame_extents(self):
+        """left, right, top, bottom, as the window manager published them."""
+        text = run("xprop", "-id", str(self.window), "-notype", "_NET_FRAME_EXTENTS")
+        if "=" not in text:
+            return None
+        return tuple(int(value) for value in text.split("=", 1)[1].split(","))
+
+    def client_geometry(self):
+        """x, y, width, height of the window's inside on the screen."""
+        info = run("xwininfo", "-id", str(self.window))
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def outer_geometry(self):
+        left, right, top, bottom = self.frame_extents()
+        x, y, w, h = self.client_geometry()
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def client_origin(self):
+        x, y, _, _ = self.client_geometry()
+        return x, y
+
+    # Input, as a learner gives it.
+
+    def activate(self):
+        xdotool("windowactivate", "--sync", str(self.window))
+        accessible.wait_until(lambda: int(xdotool("getactivewindow").strip() or 0) == self.window,
+                              "the window to have the input focus")
+
+    def click_at(self, x, y):
+        xdotool("mousemove", "--sync", str(x), str(y))
+        xdotool("click", "1")
+
+    def click_client(self, x, y):
+        ox, oy = self.client_origin()
+        self.click_at(ox + x, oy + y)
+
+    def click_node(self, node):
+        x, y, w, h = accessible.extents(node)
+        self.click_at(x + w // 2, y + h // 2)
+
+    def key(self, *keys):
+        xdotool("key", "--delay", "30", *keys)
+
+    # The window's controls, found by what a screen reader reports.
+
+    def nodes(self, role_name):
+        return [node for node, _ in accessible.walk(self.application) if accessible.role(node) == role_name]
+
+    def blocks(self):
+        return [node for node in self.nodes("panel")
+                if any(accessible.role(child) == "radio button" for child in accessible.children(node))]
+
+    def button(self, caption):
+        for node in self.nodes("push button"):
+            if accessible.name(node) == caption:
+                return node
+        raise AssertionError("no button named %r" % caption)
+
+    def focused(self):
+        for node, _ in accessible.walk(self.application):
+            if "focused" in accessible.states(node):
+                return node
+        return None
+
+    # Closing.
+
+    def close(self):
+        run("wmctrl", "-i", "-c", hex(self.window))
+        try:
+            self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end after the window manager closed its window")
+        self.exit_code = self.process.returncode
+        return self.exit_code
+
+
+def pause(seconds=0.15):
+    """Gives the program a moment to handle input that has no visible answer to wait for."""
+    accessible.pump(seconds)

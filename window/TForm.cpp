@@ -1,10 +1,27 @@
 #include "TForm.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
+
+namespace {
+
+// A scroll area reads as a plain container to assistive technology; as the
+// top-level window it must read as a window, named by its title.
+QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
+{
+    auto* form = qobject_cast<TForm*>(object);
+    if (form && form->isWindow())
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
 
 TForm::TForm(TBounds outer)
     : outerSize_(outer.Width, outer.Height)
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleForm), true);
+    Q_UNUSED(accessibleAsWindow);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);

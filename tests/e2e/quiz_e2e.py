@@ -146,6 +146,9 @@ def answers_scoring(quiz, score):
 def check_window(window, checks):
     quiz, running = window.quiz, window.running
     checks.equal("title bar text", running.title(), quiz["title"])
+    top = accessible.children(running.application)
+    checks.equal("a screen reader meets one window named by its title",
+                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["title"])])
     # The program takes the frame off its size once the window manager has drawn one.
     try:
         accessible.wait_until(lambda: running.outer_geometry() == quiz["outer"], "the outer geometry", timeout=5)

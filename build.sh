@@ -40,7 +40,7 @@ build)
     configure_and_build build
     ;;
 test)
-    install_missing "${build_packages[@]}" "${display_packages[@]}"
+    install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}"
     configure_and_build build
     cd build && ctest --output-on-failure
     ;;
@@ -51,8 +51,27 @@ run)
     configure_and_build build
     exec "build/bin/$program"
     ;;
+sanitize)
+    # Address and undefined-behaviour checks over the logic, the window and the input storm.
+    install_missing "${build_packages[@]}"
+    configure_and_build build-sanitize -DQUIZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    # Leaks are looked for too; tests/leak/lsan.supp names those inside the libraries beneath the window.
+    cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+        LSAN_OPTIONS="suppressions=$root/tests/leak/lsan.supp:print_suppressions=0" \
+        ctest --output-on-failure -L 'unit|window|storm'
+    ;;
+bench)
+    install_missing "${build_packages[@]}" "${display_packages[@]}" "${bench_packages[@]}"
+    configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release
+    exec bench/run.sh build-bench
+    ;;
+screenshots)
+    install_missing "${build_packages[@]}" "${display_packages[@]}"
+    configure_and_build build
+    exec tests/e2e/screenshots.sh build docs/screenshots
+    ;;
 *)
-    echo "usage: ./build.sh build | test | run Test1|Test2" >&2
+    echo "usage: ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "TQuiz.h"
+
+#include <QColor>
+#include <qnamespace.h>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// What the learner should see in the quiz window, kept apart from the program:
+// selections, tally, texts, colours and which control has the keyboard focus.
+// It knows the quiz's answer keys and grade scale and nothing else of the program.
+class QuizWindowModel {
+public:
+    enum class BlockColour { Unpainted, Green, Red };
+
+    struct Focus {
+        enum class Kind { Option, ResetButton, FinishButton } Where = Kind::ResetButton;
+        int Block = -1;
+        int Option = -1;
+        friend bool operator==(const Focus&, const Focus&) = default;
+    };
+
+    // How often each rule was reached, to show what a run has covered.
+    struct Reached {
+        long long SelectionChanges = 0;
+        long long TallyShown = 0;
+        long long Finishes = 0;
+        long long Resets = 0;
+    };
+
+    explicit QuizWindowModel(const TQuiz& quiz);
+
+    // Mouse
+    void ClickOption(int block, int option);
+    void ClickTallyLine();
+    void ClickResetButton();
+    void ClickFinishButton();
+
+    // Keyboard, to the control that has the focus
+    void Tab(bool forward);
+    void Arrow(Qt::Key key);
+    void Escape() { Reset(); }
+    void Enter();
+    void Space();
+
+    int BlockCount() const { return static_cast<int>(selection_.size()); }
+    int Selection(int block) const { return selection_[static_cast<std::size_t>(block)]; }
+    BlockColour Colour(int block) const { return colour_[static_cast<std::size_t>(block)]; }
+    const QString& TallyLine() const { return tallyLine_; }
+    const QString& PanelCaption() const { return panelCaption_; }
+    const QColor& PanelFontColour() const { return panelFontColour_; }
+    const Focus& FocusedControl() const { return focus_; }
+    const Reached& Counts() const { return reached_; }
+
+private:
+    void Select(int block, int option);
+    void Finish();
+    void Reset();
+    void PressFocusedButton();
+    void StepWithinBlock(int step);
+    int FocusRank(const Focus& focus) const;
+
+    const TQuiz& quiz_;
+    std::vector<int> selection_;
+    std::vector<BlockColour> colour_;
+    std::int64_t tally_ = 0;
+    QString tallyLine_;
+    QString panelCaption_;
+    QColor panelFontColour_;
+    Focus focus_;
+    Reached reached_;
+};

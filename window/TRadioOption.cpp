@@ -10,11 +10,13 @@ constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
 }  // namespace
 
+// What fits is first worked out on the resize that every widget gets before it
+// is shown, once the option has its cell; the default size would only waste a
+// text layout per option at start.
 TRadioOption::TRadioOption(const QString& text, QWidget* parent)
-    : QRadioButton(text, parent)
+    : QRadioButton(text, parent), shownText_(text)
 {
     setFocusPolicy(Qt::StrongFocus);
-    UpdateShownText();
 }
 
 bool TRadioOption::hitButton(const QPoint& pos) const

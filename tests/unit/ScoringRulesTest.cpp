@@ -186,7 +186,9 @@ TEST_P(ScoringRules, EveryStepShowsTheExpectedState)
     TQuizState state(*scenario.Quiz);
     std::string done;
     for (const Step& step : scenario.Steps) {
-        done += (done.empty() ? "" : " ") + Describe(step);
+        if (!done.empty())
+            done += ' ';
+        done += Describe(step);
         SCOPED_TRACE("after " + done);
         switch (step.Kind) {
         case Op::Select:

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Start-up cost of Test1 and Test2 against the floor: a bare Qt window with the
+# same controls, texts, fonts and geometry (bench_floor, one per design).
+#
+#   bench/run.sh <builddir>        e.g. bench/run.sh build-bench
+#
+# A private Xvfb without a window manager; each program is started once to warm
+# the caches, then BENCH_ROUNDS rounds (31 unless told) start all four programs,
+# the order rotated each round. bench_probe measures exec to map of the window,
+# and VmRSS / VmHWM after a settle of BENCH_SETTLE_MS (200 unless told).
+#
+# Wall-clock figures on a shared machine scatter by several per cent. With
+# BENCH_INSTRUCTIONS=1 (needs valgrind) each program is also started once under
+# callgrind and the instructions it ran from exec to the map are counted; that
+# count barely moves between runs.
+set -euo pipefail
+
+builddir=${1:?usage: bench/run.sh <builddir>}
+bin=$(cd "$builddir/bin" && pwd)
+rounds=${BENCH_ROUNDS:-31}
+settle=${BENCH_SETTLE_MS:-200}
+for program in bench_probe bench_floor Test1 Test2; do
+    [ -x "$bin/$program" ] || { echo "bench/run.sh: $bin/$program is not built" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r display_number <"$work/displayfd"
+mkdir -m 700 "$work/runtime"
+
+# The same small environment for every program, so that none inherits settings
+# (style, scale, accessibility bus) the others do not get.
+probe() {  # name, program and its arguments
+    local name=$1; shift
+    local line
+    line=$(env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+        DISPLAY=":$display_number" "$bin/bench_probe" --settle-ms "$settle" "$@" 2>>"$work/programs.log") || return 0
+    echo "$name $line"
+}
+
+names=(floor1 Test1 floor2 Test2)
+declare -A command=(
+    [floor1]="$bin/bench_floor 1"
+    [Test1]="$bin/Test1"
+    [floor2]="$bin/bench_floor 2"
+    [Test2]="$bin/Test2"
+)
+
+for name in "${names[@]}"; do
+    # shellcheck disable=SC2086
+    probe "$name" ${command[$name]} >/dev/null
+done
+for ((round = 0; round < rounds; round++)); do
+    for ((i = 0; i < ${#names[@]}; i++)); do
+        name=${names[(i + round) % ${#names[@]}]}
+        # shellcheck disable=SC2086
+        probe "$name" ${command[$name]}
+    done
+done >"$work/samples"
+
+quantile() {  # name, field, q (0.5 for the median), nearest rank
+    awk -v name="$1" -v field="$2" '$1 == name { for (i = 2; i <= NF; i++) { split($i, kv, "="); if (kv[1] == field) print kv[2] } }' \
+        "$work/samples" | sort -n | awk -v q="$3" '{ v[NR] = $1 } END { r = int(q * (NR - 1) + 0.5) + 1; print v[r] }'
+}
+median() { quantile "$1" "$2" 0.5; }
+
+echo "Start-up of the quiz programs against the floor, medians of $rounds rounds"
+echo "(Xvfb :$display_number, no window manager, settle before reading memory: ${settle} ms)"
+echo
+printf '%-8s %8s %13s %9s %9s %8s %10s %10s %10s\n' program "map ms" "(p25-p75)" "RSS MiB" "HWM MiB" "CPU ms" \
+    "map/floor" "RSS/floor" "CPU/floor"
+declare -A map rss hwm cpu spread
+for name in "${names[@]}"; do
+    map[$name]=$(median "$name" map_us)
+    spread[$name]=$(awk -v a="$(quantile "$name" map_us 0.25)" -v b="$(quantile "$name" map_us 0.75)" \
+        'BEGIN { printf "(%.1f-%.1f)", a / 1000, b / 1000 }')
+    rss[$name]=$(median "$name" rss_kib)
+    hwm[$name]=$(median "$name" hwm_kib)
+    cpu[$name]=$(median "$name" cpu_us)
+done
+verdict=within
+for name in "${names[@]}"; do
+    case $name in Test*) floor=floor${name#Test} ;; *) floor=$name ;; esac
+    awk -v n="$name" -v m="${map[$name]}" -v s="${spread[$name]}" -v r="${rss[$name]}" -v h="${hwm[$name]}" \
+        -v c="${cpu[$name]}" -v fm="${map[$floor]}" -v fr="${rss[$floor]}" -v fc="${cpu[$floor]}" \
+        'BEGIN { printf "%-8s %8.1f %13s %9.1f %9.1f %8.1f %9.3fx %9.3fx %9.3fx\n", n, m / 1000, s, r / 1024, h / 1024, c / 1000, m / fm, r / fr, c / fc }'
+    if awk -v m="${map[$name]}" -v r="${rss[$name]}" -v fm="${map[$floor]}" -v fr="${rss[$floor]}" \
+        'BEGIN { exit !(m / fm > 1.10 || r / fr > 1.10) }'; then
+        verdict=over
+    fi
+done
+echo
+echo "floor1 / floor2: bench_floor 1 / 2, the bare window of Test1's / Test2's design"
+echo "map: exec to the map of the window; RSS, HWM: VmRSS, VmHWM after the settle;"
+echo "CPU: user + system time over the whole run (start, first paint, settle)"
+echo "Target: each program within 1.10x of its floor on both figures: $verdict"
+echo "Samples per program: $(awk '$1 == "Test1"' "$work/samples" | wc -l); failed starts: $(grep -c 'showed no window' "$work/programs.log" || true)"
+
+if [ "${BENCH_INSTRUCTIONS:-0}" = 1 ]; then
+    echo
+    echo "Instructions from exec to map (callgrind, the program's own process; its forked helpers not counted)"
+    printf '%-8s %14s %10s\n' program "instructions" "/floor"
+    valgrind=$(command -v valgrind) || { echo "bench/run.sh: BENCH_INSTRUCTIONS=1 needs valgrind" >&2; exit 1; }
+    declare -A instructions
+    for name in "${names[@]}"; do
+        # shellcheck disable=SC2086
+        set -- ${command[$name]}
+        line=$(env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+            DISPLAY=":$display_number" "$bin/bench_probe" --settle-ms 0 --stop-signal 15 --timeout-s 300 \
+            "$valgrind" --tool=callgrind --callgrind-out-file="$work/callgrind.%p" "$@" 2>>"$work/programs.log") || line=
+        pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$line")
+        instructions[$name]=
+        if [ -n "$pid" ] && [ -f "$work/callgrind.$pid" ]; then
+            instructions[$name]=$(awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind.$pid")
+        fi
+        case $name in Test*) floor=floor${name#Test} ;; *) floor=$name ;; esac
+        awk -v n="$name" -v i="${instructions[$name]:-0}" -v f="${instructions[$floor]:-0}" \
+            'BEGIN { printf "%-8s %14d %9.3fx\n", n, i, f ? i / f : 0 }'
+    done
+fi
+echo
+echo "Command: BENCH_INSTRUCTIONS=${BENCH_INSTRUCTIONS:-0} BENCH_ROUNDS=$rounds BENCH_SETTLE_MS=$settle bench/run.sh $builddir"

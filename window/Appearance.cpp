@@ -2,6 +2,11 @@
 
 #include <QWidget>
 
+QString ToQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 QColor ToQColor(TColor colour, const QPalette& desktop)
 {
     switch (colour.System) {
@@ -15,11 +20,11 @@ QColor ToQColor(TColor colour, const QPalette& desktop)
     return QColor::fromRgb(colour.Rgb);
 }
 
-QFont ToQFont(TFontSpec spec)
+QFont ToQFont(TFontStyle style)
 {
     QFont font(QString::fromLatin1(FontFace));
-    font.setPixelSize(spec.PixelHeight);
-    font.setBold(spec.Bold);
+    font.setPixelSize(style.PixelHeight);
+    font.setBold(style.Bold);
     return font;
 }
 

@@ -6,13 +6,17 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QString>
+
+#include <string_view>
 
 // The design's "MS Sans Serif" is not on Linux. Liberation Sans has full Cyrillic
 // and is narrow enough for every question caption to fit its block.
 inline constexpr const char* FontFace = "Liberation Sans";
 
+QString ToQString(std::string_view utf8);
 QColor ToQColor(TColor colour, const QPalette& desktop);
-QFont ToQFont(TFontSpec spec);
+QFont ToQFont(TFontStyle style);
 
 class QWidget;
 // An own background colour, painted over the whole control.

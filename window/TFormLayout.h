@@ -16,7 +16,7 @@ struct TBounds {
     int Height;
 };
 
-struct TFontSpec {
+struct TFontStyle {
     int PixelHeight;  // character height, internal leading excluded
     bool Bold;
     TColor Colour;
@@ -26,7 +26,7 @@ struct TLabelLayout {
     TBounds Bounds;  // Width and Height are what the designer's font produced
     std::string_view Caption;
     std::optional<TColor> Colour;  // none: transparent, showing the window's colour
-    TFontSpec Font;
+    TFontStyle Font;
 };
 
 struct TRadioGroupLayout {
@@ -43,14 +43,14 @@ struct TPanelLayout {
     TBounds Bounds;
     std::string_view Caption;
     TColor Colour;
-    TFontSpec Font;
+    TFontStyle Font;
 };
 
 struct TFormLayout {
     std::string_view Caption;
     TBounds Window;  // outer position and size, frame included
     TColor Color;
-    TFontSpec Font;  // the default font of every control without one of its own
+    TFontStyle Font;  // the default font of every control without one of its own
     TLabelLayout Label1;
     TLabelLayout Label11;
     std::span<const TRadioGroupLayout> RadioGroups;  // one per question, in question order

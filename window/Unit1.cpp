@@ -16,11 +16,6 @@
 
 namespace {
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void Place(QWidget* control, TBounds bounds)
 {
     control->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
@@ -31,7 +26,7 @@ void Place(QWidget* control, TBounds bounds)
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
     : TForm(layout.Window), quizState_(quiz)
 {
-    setWindowTitle(Text(layout.Caption));
+    setWindowTitle(ToQString(layout.Caption));
     setFont(ToQFont(layout.Font));
     SetTextColour(this, ToQColor(layout.Font.Colour, palette()));
     SetColor(ToQColor(layout.Color, palette()));
@@ -52,15 +47,15 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
         const TQuestion& question = quiz.Questions[q];
         QStringList items;
         for (std::string_view option : question.Options)
-            items << Text(option);
-        auto* group = new TRadioGroup(Text(question.Caption), items, layout.RadioGroups[q].Columns, client);
+            items << ToQString(option);
+        auto* group = new TRadioGroup(ToQString(question.Caption), items, layout.RadioGroups[q].Columns, client);
         group->setObjectName(QStringLiteral("RadioGroup%1").arg(q + 1));
         Place(group, layout.RadioGroups[q].Bounds);
         radioGroups_.push_back(group);
         *named[q] = group;
     };
     const auto createLabel = [&](const TLabelLayout& design, const char* name) {
-        auto* label = new TLabel(Text(design.Caption), client);
+        auto* label = new TLabel(ToQString(design.Caption), client);
         label->setObjectName(QLatin1String(name));
         label->setFont(ToQFont(design.Font));
         SetTextColour(label, ToQColor(design.Font.Colour, palette()));
@@ -77,7 +72,7 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     for (std::size_t q = 1; q < blocks; ++q)
         createRadioGroup(q);
 
-    Panel1 = new TPanel(Text(layout.Panel1.Caption), client);
+    Panel1 = new TPanel(ToQString(layout.Panel1.Caption), client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(ToQFont(layout.Panel1.Font));
     Panel1->SetFontColor(ToQColor(layout.Panel1.Font.Colour, palette()));
@@ -86,11 +81,11 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
 
     Label11 = createLabel(layout.Label11, "Label11");
 
-    BitBtn1 = new TBitBtn(Text(layout.BitBtn1.Caption), client);
+    BitBtn1 = new TBitBtn(ToQString(layout.BitBtn1.Caption), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     Place(BitBtn1, layout.BitBtn1.Bounds);
 
-    Button1 = new TButton(Text(layout.Button1.Caption), client);
+    Button1 = new TButton(ToQString(layout.Button1.Caption), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Place(Button1, layout.Button1.Bounds);
 
@@ -149,7 +144,7 @@ void TForm1::Button1Click(QObject*)
     }
     if (result.Band) {
         Panel1->SetFontColor(ToQColor(result.Band->Colour, palette()));
-        Panel1->SetCaption(Text(result.Band->Text));
+        Panel1->SetCaption(ToQString(result.Band->Text));
     }
 }
 

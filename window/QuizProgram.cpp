@@ -44,7 +44,7 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         const QString reason = !startup.displayFailure.isEmpty() ? startup.displayFailure
                                                                  : message.section(QLatin1Char('\n'), 0, 0);
         std::fprintf(stderr, "%s: окно не может быть показано: %s\n", startup.programTitle.c_str(),
-                     reason.toLocal8Bit().constData());
+                     reason.trimmed().toLocal8Bit().constData());
         std::_Exit(1);
     }
     if (startup.starting) {

@@ -63,15 +63,16 @@ class Program:
     """with Program(path) as running: ... starts the program, waits for its window and its
     accessibility tree, and on leaving closes it through the window manager if it still runs."""
 
-    def __init__(self, path):
+    def __init__(self, path, arguments=()):
         self.path = path
+        self.arguments = list(arguments)
         self.process = None
         self.window = None
         self.application = None
         self.exit_code = None
 
     def __enter__(self):
-        self.process = subprocess.Popen([self.path], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.process = subprocess.Popen([self.path] + self.arguments, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.window = accessible.wait_until(self._find_window, "the program's window")
         self.application = accessible.find_application(self.process.pid)
         accessible.wait_until(lambda: self.frame_extents() is not None, "the window manager's frame")
@@ -100,6 +101,9 @@ class Program:
 
     def title(self):
         return run("xprop", "-id", str(self.window), "-notype", "_NET_WM_NAME").split("=", 1)[1].strip().strip('"')
+
+    def window_class(self):
+        return run("xprop", "-id", str(self.window), "-notype", "WM_CLASS").split("=", 1)[1].strip()
 
     def frame_extents(self):
         """left, right, top, bottom, as the window manager published them."""

@@ -429,6 +429,18 @@ def check_lifecycle(program, quiz, checks, seed):
         pass
     checks.equal("closed by the window manager right after start: exit code", running.exit_code, 0)
 
+    # Neither the program nor the toolkit acts on arguments: these would otherwise
+    # move it off screen, resize it, restyle it or take it off this display.
+    hostile = ["-platform", "offscreen", "-geometry", "100x100+0+0", "-style", "windows", "-reverse", "--help"]
+    with desktop.Program(program, hostile) as running:
+        accessible.wait_until(lambda: running.outer_geometry() == quiz["outer"], "the designed geometry", timeout=5)
+        checks.equal("with arguments: title", running.title(), quiz["title"])
+        checks.equal("with arguments: outer position and size", running.outer_geometry(), quiz["outer"])
+        name = os.path.basename(program).split(".")[0]
+        checks.true("the desktop knows the program by its file name", ('"%s"' % name) in running.window_class(),
+                    running.window_class())
+    checks.equal("with arguments: exit code", running.exit_code, 0)
+
     rng = random.Random(seed)
     count = rng.randint(10, 40)
     print("random actions: seed %d, %d actions (rerun with that seed as the last argument)" % (seed, count))

@@ -88,12 +88,6 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Button1 = new TButton(ToQString(layout.Button1.Caption), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Place(Button1, layout.Button1.Bounds);
-
-    for (TRadioGroup* group : radioGroups_) {
-        auto* mark = new TVerdictMark(client);
-        mark->move(group->x() - TVerdictMark::Size - 4, group->y());
-        verdictMarks_.push_back(mark);
-    }
 }
 
 void TForm1::ConnectHandlers()
@@ -140,12 +134,25 @@ void TForm1::Button1Click(QObject*)
         const bool correct = result.Correct[q];
         radioGroups_[q]->SetColor(ToQColor(correct ? clGreen : clRed, palette()));
         radioGroups_[q]->setAccessibleDescription(correct ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
-        verdictMarks_[q]->SetVerdict(correct);
+        ShowVerdictMark(q, correct);
     }
     if (result.Band) {
         Panel1->SetFontColor(ToQColor(result.Band->Colour, palette()));
         Panel1->SetCaption(ToQString(result.Band->Text));
     }
+}
+
+// The marks are made at the first end of test: until then they have nothing to say,
+// to the eye or to a screen reader.
+void TForm1::ShowVerdictMark(std::size_t question, bool correct)
+{
+    if (question >= verdictMarks_.size()) {
+        const TRadioGroup* group = radioGroups_[question];
+        auto* mark = new TVerdictMark(Client());
+        mark->move(group->x() - TVerdictMark::Size - 4, group->y());
+        verdictMarks_.push_back(mark);
+    }
+    verdictMarks_[question]->SetVerdict(correct);
 }
 
 void TForm1::BitBtn1Click(QObject*)

@@ -46,7 +46,12 @@ public:
     const TQuizState& QuizState() const { return quizState_; }
     // The blocks in question order: RadioGroup1, RadioGroup2, ...
     const std::vector<TRadioGroup*>& RadioGroups() const { return radioGroups_; }
-    TVerdictMark* VerdictMark(int question) const { return verdictMarks_.at(static_cast<std::size_t>(question)); }
+    // The tick or cross beside a block; none before the first end of test.
+    TVerdictMark* VerdictMark(int question) const
+    {
+        const auto index = static_cast<std::size_t>(question);
+        return index < verdictMarks_.size() ? verdictMarks_[index] : nullptr;
+    }
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -55,6 +60,7 @@ private:
     void CreateControls(const TQuiz& quiz, const TFormLayout& layout);
     void ConnectHandlers();
     void ShowSelection(int question);
+    void ShowVerdictMark(std::size_t question, bool correct);
     int FocusPosition(const QWidget* widget) const;
 
     std::vector<TRadioGroup*> radioGroups_;

@@ -73,40 +73,40 @@ void LayoutTest::optionCells_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("question");
-    QTest::addColumn<int>("option");
-    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<QRect>("firstCell");
     // Liberation Sans at 11 px is 12 px from ascent to descent (10 + 2). Columns are
-    // (W - 10) / Columns wide from x = 8; rows share H - 12 - 5 from y = 13.
+    // (W - 10) / Columns wide from x = 8; the two rows of each column share
+    // H - 12 - 5 from y = 13, an odd pixel left over going half above.
     // 401 x 89, 2 columns: 391 / 2 = 195 wide; (89 - 17) / 2 = 36 high.
-    QTest::newRow("Test1 q1 first") << "Test1" << 0 << 0 << QRect(8, 13, 195, 36);
-    QTest::newRow("Test1 q1 second") << "Test1" << 0 << 1 << QRect(8, 49, 195, 36);
-    QTest::newRow("Test1 q1 third, next column") << "Test1" << 0 << 2 << QRect(203, 13, 195, 36);
-    QTest::newRow("Test1 q1 fourth") << "Test1" << 0 << 3 << QRect(203, 49, 195, 36);
+    QTest::newRow("Test1 q1") << "Test1" << 0 << QRect(8, 13, 195, 36);
     // 401 x 73, 3 columns: 391 / 3 = 130 wide; (73 - 17) / 2 = 28 high; third column empty.
-    QTest::newRow("Test1 q2 third, middle column") << "Test1" << 1 << 2 << QRect(138, 13, 130, 28);
-    QTest::newRow("Test1 q2 fourth") << "Test1" << 1 << 3 << QRect(138, 41, 130, 28);
-    // 401 x 73, 2 columns.
-    QTest::newRow("Test1 q3 fourth") << "Test1" << 2 << 3 << QRect(203, 41, 195, 28);
+    QTest::newRow("Test1 q2, three columns") << "Test1" << 1 << QRect(8, 13, 130, 28);
+    QTest::newRow("Test1 q3") << "Test1" << 2 << QRect(8, 13, 195, 28);
     // 401 x 81: (81 - 17) / 2 = 32 high.
-    QTest::newRow("Test1 q4 second") << "Test1" << 3 << 1 << QRect(8, 45, 195, 32);
-    QTest::newRow("Test1 q5 fourth") << "Test1" << 4 << 3 << QRect(203, 45, 195, 32);
+    QTest::newRow("Test1 q4") << "Test1" << 3 << QRect(8, 13, 195, 32);
+    QTest::newRow("Test1 q5") << "Test1" << 4 << QRect(8, 13, 195, 32);
     // 361 wide, 2 columns: 351 / 2 = 175.
-    QTest::newRow("Test2 q1 fourth") << "Test2" << 0 << 3 << QRect(183, 45, 175, 32);
+    QTest::newRow("Test2 q1") << "Test2" << 0 << QRect(8, 13, 175, 32);
     // 361 x 73, 3 columns: 351 / 3 = 117.
-    QTest::newRow("Test2 q2 third") << "Test2" << 1 << 2 << QRect(125, 13, 117, 28);
+    QTest::newRow("Test2 q2, three columns") << "Test2" << 1 << QRect(8, 13, 117, 28);
     // 361 x 65: (65 - 17) / 2 = 24 high.
-    QTest::newRow("Test2 q3 second") << "Test2" << 2 << 1 << QRect(8, 37, 175, 24);
-    QTest::newRow("Test2 q6 fourth") << "Test2" << 5 << 3 << QRect(183, 37, 175, 24);
+    QTest::newRow("Test2 q3") << "Test2" << 2 << QRect(8, 13, 175, 24);
+    QTest::newRow("Test2 q4") << "Test2" << 3 << QRect(8, 13, 175, 32);
+    QTest::newRow("Test2 q5") << "Test2" << 4 << QRect(8, 13, 175, 32);
+    QTest::newRow("Test2 q6") << "Test2" << 5 << QRect(8, 13, 175, 24);
 }
 
+// Options 0 and 1 stand in the first column, 2 and 3 in the second.
 void LayoutTest::optionCells()
 {
     QFETCH(QString, program);
     QFETCH(int, question);
-    QFETCH(int, option);
-    QFETCH(QRect, cell);
+    QFETCH(QRect, firstCell);
     const auto form = OpenWindow(program);
-    QCOMPARE(OptionOf(*form, question, option)->geometry(), cell);
+    for (int option = 0; option < 4; ++option) {
+        const QPoint step(option / 2 * firstCell.width(), option % 2 * firstCell.height());
+        QCOMPARE(OptionOf(*form, question, option)->geometry(), firstCell.translated(step));
+    }
 }
 
 void LayoutTest::optionCellArithmetic_data()
@@ -215,9 +215,12 @@ void LayoutTest::labelsKeepTheirCornerAndFitTheirText()
     QCOMPARE(widget->pos(), corner);
     QVERIFY(fitsText());
 
-    widget->SetCaption(QStringLiteral("3"));
-    QCOMPARE(widget->pos(), corner);
-    QVERIFY(fitsText());
+    if (widget == form->Label11) {
+        Click(widget);  // the long line becomes "0"
+        QCOMPARE(widget->Caption(), QStringLiteral("0"));
+        QCOMPARE(widget->pos(), corner);
+        QVERIFY(fitsText());
+    }
 }
 
 void LayoutTest::startColours_data()

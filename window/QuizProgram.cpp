@@ -68,8 +68,8 @@ void EndStartup()
 
 int RunQuizProgram(const char* programPath, const TQuiz& quiz, const TFormLayout& layout)
 {
-    const QString title = ApplicationTitle(QString::fromLocal8Bit(programPath));
-    Startup().programTitle = title.toStdString();
+    const std::string title = ApplicationTitle(QString::fromLocal8Bit(programPath).toStdString());
+    Startup().programTitle = title;
     Startup().previous = qInstallMessageHandler(HandleMessage);
 
     int argc = 1;
@@ -77,7 +77,7 @@ int RunQuizProgram(const char* programPath, const TQuiz& quiz, const TFormLayout
     char* argv[] = {program.data(), nullptr};
     QApplication application(argc, argv);
     EndStartup();
-    QApplication::setApplicationName(title);
+    QApplication::setApplicationName(QString::fromStdString(title));
     QApplication::setWindowIcon(ProgramIcon());
 
     TForm1 form(quiz, layout);

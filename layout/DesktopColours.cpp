@@ -1,0 +1,40 @@
+#include "DesktopColours.h"
+
+#include <algorithm>
+#include <cmath>
+
+TDesktopColours ResolveDesktopColours(std::uint32_t window, std::uint32_t windowText, std::uint32_t btnFace)
+{
+    if (RelativeLuminance(windowText) > RelativeLuminance(window))
+        return {ClassicBtnFace, ClassicWindowText, true};
+    return {btnFace, windowText, false};
+}
+
+std::uint32_t ToRgb(TColor colour, const TDesktopColours& desktop)
+{
+    switch (colour.System) {
+    case TSystemColour::BtnFace:
+        return desktop.BtnFace;
+    case TSystemColour::WindowText:
+        return desktop.WindowText;
+    case TSystemColour::None:
+        break;
+    }
+    return colour.Rgb;
+}
+
+double RelativeLuminance(std::uint32_t rgb)
+{
+    const auto linear = [](std::uint32_t channel) {
+        const double c = static_cast<double>(channel & 0xFF) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+}
+
+double ContrastRatio(std::uint32_t a, std::uint32_t b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}

@@ -1,0 +1,62 @@
+#include "TFormLayout.h"
+#include "WorkArea.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline bool operator==(TBounds a, TBounds b)
+{
+    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+inline std::ostream& operator<<(std::ostream& out, TBounds b)
+{
+    return out << b.Left << ',' << b.Top << ' ' << b.Width << 'x' << b.Height;
+}
+
+namespace {
+
+struct FitCase {
+    const char* Name;
+    TBounds Outer;
+    TBounds WorkArea;
+    TBounds Expected;
+};
+
+// Test1 is drawn at 693,67 582x720 and Test2 at 214,12 540x715.
+const FitCase FitCases[] = {
+    {"Test1FitsAsDrawn", Test1Layout.Window, {0, 0, 1400, 900}, Test1Layout.Window},
+    {"Test2FitsAsDrawn", Test2Layout.Window, {0, 0, 1024, 768}, Test2Layout.Window},
+    {"Test1MovedLeftOnto1024", Test1Layout.Window, {0, 0, 1024, 768}, {442, 48, 582, 720}},
+    {"Test1Above1366PanelMovedUp", Test1Layout.Window, {0, 0, 1366, 728}, {693, 8, 582, 720}},
+    {"Test1ShortenedOn1024x600Panel", Test1Layout.Window, {0, 0, 1024, 560}, {442, 0, 582, 560}},
+    {"Test2ShortenedOn1024x600", Test2Layout.Window, {0, 0, 1024, 600}, {214, 0, 540, 600}},
+    {"NarrowedAndShortened", Test1Layout.Window, {0, 0, 500, 400}, {0, 0, 500, 400}},
+    {"TopPanelPushesDown", {100, 10, 300, 200}, {0, 32, 1024, 736}, {100, 32, 300, 200}},
+    {"LeftPanelPushesRight", {10, 100, 300, 200}, {48, 0, 976, 768}, {48, 100, 300, 200}},
+    {"SecondScreenOrigin", {100, 100, 300, 200}, {1920, 0, 1280, 1024}, {1920, 100, 300, 200}},
+    {"NegativeOrigin", {-50, -20, 300, 200}, {-1280, 0, 1280, 1024}, {-300, 0, 300, 200}},
+    {"ExactFitUntouched", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {0, 0, 1024, 600}},
+    {"EmptyWorkAreaLeavesTheDesign", Test1Layout.Window, {0, 0, 0, 0}, Test1Layout.Window},
+};
+
+class FitToWorkAreaTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitToWorkAreaTest, Fits)
+{
+    const FitCase& c = GetParam();
+    const TBounds fitted = FitToWorkArea(c.Outer, c.WorkArea);
+    EXPECT_EQ(fitted, c.Expected);
+    if (c.WorkArea.Width > 0 && c.WorkArea.Height > 0) {
+        EXPECT_GE(fitted.Left, c.WorkArea.Left);
+        EXPECT_GE(fitted.Top, c.WorkArea.Top);
+        EXPECT_LE(fitted.Left + fitted.Width, c.WorkArea.Left + c.WorkArea.Width);
+        EXPECT_LE(fitted.Top + fitted.Height, c.WorkArea.Top + c.WorkArea.Height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FitToWorkAreaTest, testing::ValuesIn(FitCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+}  // namespace

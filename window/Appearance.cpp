@@ -1,5 +1,7 @@
 #include "Appearance.h"
 
+#include "DesktopColours.h"
+
 #include <QWidget>
 
 QString ToQString(std::string_view utf8)
@@ -7,17 +9,31 @@ QString ToQString(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+namespace {
+
+TDesktopColours Resolve(const QPalette& desktop)
+{
+    return ResolveDesktopColours(desktop.color(QPalette::Window).rgb() & 0xFFFFFF,
+                                 desktop.color(QPalette::WindowText).rgb() & 0xFFFFFF,
+                                 desktop.color(QPalette::Button).rgb() & 0xFFFFFF);
+}
+
+}  // namespace
+
 QColor ToQColor(TColor colour, const QPalette& desktop)
 {
-    switch (colour.System) {
-    case TSystemColour::BtnFace:
-        return desktop.color(QPalette::Button);
-    case TSystemColour::WindowText:
-        return desktop.color(QPalette::WindowText);
-    case TSystemColour::None:
-        break;
-    }
-    return QColor::fromRgb(colour.Rgb);
+    return QColor::fromRgb(ToRgb(colour, Resolve(desktop)));
+}
+
+QPalette DesignPalette(const QPalette& desktop)
+{
+    const TDesktopColours colours = Resolve(desktop);
+    if (!colours.Dark)
+        return QPalette();  // nothing of its own: the desktop's, followed as it changes
+    QPalette classic{QColor::fromRgb(colours.BtnFace)};
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        classic.setColor(role, QColor::fromRgb(colours.WindowText));
+    return classic;
 }
 
 QFont ToQFont(TFontStyle style)

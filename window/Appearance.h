@@ -15,7 +15,13 @@
 inline constexpr const char* FontFace = "Liberation Sans";
 
 QString ToQString(std::string_view utf8);
+// desktop: the palette the colour is to be seen against; its two desktop colours
+// are resolved by the same rule as the whole window's (see DesignPalette).
 QColor ToQColor(TColor colour, const QPalette& desktop);
+// The palette the window is drawn with: the desktop's own when it is light, the
+// classic light one when it is dark, since every fixed colour of the design was
+// chosen against a light desktop.
+QPalette DesignPalette(const QPalette& desktop);
 QFont ToQFont(TFontStyle style);
 
 class QWidget;

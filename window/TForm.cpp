@@ -1,7 +1,11 @@
 #include "TForm.h"
 
+#include "WorkArea.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -15,11 +19,30 @@ QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
     return nullptr;
 }
 
+// The work area of the screen the designed position lies on: where the window
+// can stand without being under a panel or off the screen.
+TBounds WorkAreaAt(TBounds outer)
+{
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(outer.Left, outer.Top));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+TBounds Fitted(TBounds outer)
+{
+    return FitToWorkArea(outer, WorkAreaAt(outer));
+}
+
 }  // namespace
 
-TForm::TForm(TBounds outer)
-    : outerSize_(outer.Width, outer.Height)
+TForm::TForm(TBounds designed)
 {
+    const TBounds outer = Fitted(designed);
+    outerSize_ = QSize(outer.Width, outer.Height);
     static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleForm), true);
     Q_UNUSED(accessibleAsWindow);
     setFrameShape(QFrame::NoFrame);
@@ -64,5 +87,7 @@ void TForm::TakeOuterSize()
     if (frame == QSize(0, 0))
         return;
     outerSizeTaken_ = true;
-    resize(outerSize_ - frame);
+    // A window manager that already made the window smaller to fit the screen has
+    // the last word: the frame only ever comes off, never goes back on.
+    resize((outerSize_ - frame).boundedTo(size()));
 }

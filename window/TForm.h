@@ -9,8 +9,9 @@
 class TForm : public QScrollArea {
     Q_OBJECT
 public:
-    // outer: position and size with the window manager's frame included
-    explicit TForm(TBounds outer);
+    // outer: the designed position and size with the window manager's frame
+    // included, which the window takes as far as the screen's work area allows
+    explicit TForm(TBounds designed);
 
     QWidget* Client() const { return widget(); }
     void SetColor(const QColor& colour);

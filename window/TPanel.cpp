@@ -1,6 +1,7 @@
 #include "TPanel.h"
 
 #include "Appearance.h"
+#include "DevicePixels.h"
 
 #include <QPainter>
 
@@ -9,6 +10,13 @@ TPanel::TPanel(const QString& caption, QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    setToolTip(caption);
+}
+
+void TPanel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    setToolTip(caption);
 }
 
 void TPanel::SetFontColor(const QColor& colour)
@@ -24,15 +32,16 @@ void TPanel::SetColor(const QColor& colour)
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect outer = rect();
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(outer.topLeft(), outer.topRight());
-    painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-    painter.drawLine(outer.topRight(), outer.bottomRight());
+    const QRectF outer = rect();
+    const qreal line = LineWidth(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), line), light);
+    painter.fillRect(QRectF(outer.left(), outer.top(), line, outer.height()), light);
+    painter.fillRect(QRectF(outer.left(), outer.bottom() - line, outer.width(), line), dark);
+    painter.fillRect(QRectF(outer.right() - line, outer.top(), line, outer.height()), dark);
 
-    const QRect inside = outer.adjusted(1, 1, -1, -1);
+    const QRectF inside = outer.adjusted(line, line, -line, -line);
     painter.setClipRect(inside);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text());

@@ -3,14 +3,15 @@
 #include <QLabel>
 
 // A raised panel with a one-line caption centred both ways. A caption wider than
-// the panel is cut off at both ends, inside the bevel.
+// the panel is cut off at both ends, inside the bevel; hovering the panel shows
+// the whole of it.
 class TPanel : public QLabel {
     Q_OBJECT
 public:
     TPanel(const QString& caption, QWidget* parent);
 
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption);
     QColor FontColor() const { return palette().color(QPalette::WindowText); }
     void SetFontColor(const QColor& colour);
     void SetColor(const QColor& colour);

@@ -1,6 +1,7 @@
 #include "TRadioGroup.h"
 
 #include "Appearance.h"
+#include "DevicePixels.h"
 
 #include "OptionCells.h"
 #include "TRadioOption.h"
@@ -106,11 +107,11 @@ void TRadioGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.translated(1, 1));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(frame);
+    const qreal line = LineWidth(this);
+    // The light line runs along the block's own right and bottom edges.
+    const QRectF light = QRectF(rect()).adjusted(line, metrics.height() / 2 + line, 0, 0);
+    FillOutline(painter, light, line, palette().color(QPalette::Light));
+    FillOutline(painter, light.translated(-line, -line), line, palette().color(QPalette::Mid));
 
     const QRect caption = QRect(6, 0, metrics.horizontalAdvance(Caption()) + 4, metrics.height()) & rect().adjusted(0, 0, -6, 0);
     painter.fillRect(caption, palette().color(QPalette::Window));

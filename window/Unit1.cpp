@@ -13,6 +13,7 @@
 #include <QShortcut>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -24,13 +25,13 @@ void Place(QWidget* control, TBounds bounds)
 }  // namespace
 
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
-    : TForm(layout.Window), quizState_(quiz)
+    : TForm(layout.Window), layout_(layout), quizState_(quiz)
 {
     setWindowTitle(ToQString(layout.Caption));
     setFont(ToQFont(layout.Font));
-    SetTextColour(this, ToQColor(layout.Font.Colour, palette()));
-    SetColor(ToQColor(layout.Color, palette()));
     CreateControls(quiz, layout);
+    ShowDesktopColours();
+    qApp->installEventFilter(this);
     FitContents();
     ConnectHandlers();
     BitBtn1->setFocus();
@@ -58,9 +59,6 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
         auto* label = new TLabel(ToQString(design.Caption), client);
         label->setObjectName(QLatin1String(name));
         label->setFont(ToQFont(design.Font));
-        SetTextColour(label, ToQColor(design.Font.Colour, palette()));
-        if (design.Colour)
-            label->SetColor(ToQColor(*design.Colour, palette()));
         label->move(design.Bounds.Left, design.Bounds.Top);
         label->adjustSize();
         return label;
@@ -76,7 +74,6 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(ToQFont(layout.Panel1.Font));
     Panel1->SetFontColor(ToQColor(layout.Panel1.Font.Colour, palette()));
-    Panel1->SetColor(ToQColor(layout.Panel1.Colour, palette()));
     Place(Panel1, layout.Panel1.Bounds);
 
     Label11 = createLabel(layout.Label11, "Label11");
@@ -88,6 +85,30 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Button1 = new TButton(ToQString(layout.Button1.Caption), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Place(Button1, layout.Button1.Bounds);
+}
+
+// Every designed colour that comes from the desktop, resolved anew: at creation and
+// whenever the desktop's palette changes under the open window. The colours that
+// the quiz gave (block verdicts, the grade's colour) are not the desktop's and stay.
+void TForm1::ShowDesktopColours()
+{
+    setPalette(DesignPalette(QApplication::palette()));
+    SetTextColour(this, ToQColor(layout_.Font.Colour, palette()));
+    SetColor(ToQColor(layout_.Color, palette()));
+    for (const auto& [label, design] : {std::pair{Label1, &layout_.Label1}, std::pair{Label11, &layout_.Label11}}) {
+        SetTextColour(label, ToQColor(design->Font.Colour, palette()));
+        if (design->Colour)
+            label->SetColor(ToQColor(*design->Colour, palette()));
+    }
+    Panel1->SetColor(ToQColor(layout_.Panel1.Colour, palette()));
+}
+
+// The desktop's palette changing is told to the application object only.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        ShowDesktopColours();
+    return TForm::eventFilter(watched, event);
 }
 
 void TForm1::ConnectHandlers()

@@ -55,14 +55,17 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls(const TQuiz& quiz, const TFormLayout& layout);
+    void ShowDesktopColours();
     void ConnectHandlers();
     void ShowSelection(int question);
     void ShowVerdictMark(std::size_t question, bool correct);
     int FocusPosition(const QWidget* widget) const;
 
+    const TFormLayout& layout_;
     std::vector<TRadioGroup*> radioGroups_;
     std::vector<TVerdictMark*> verdictMarks_;
     TQuizState quizState_;

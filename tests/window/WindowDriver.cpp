@@ -60,5 +60,6 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 QColor PixelOf(QWidget* widget, QPoint at)
 {
-    return widget->grab().toImage().pixelColor(at);
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor((QPointF(at) * image.devicePixelRatio()).toPoint());
 }

@@ -11,6 +11,7 @@ std::unique_ptr<QObject> CreateEndOfTestTest();
 std::unique_ptr<QObject> CreateResetTest();
 std::unique_ptr<QObject> CreateKeyboardTest();
 std::unique_ptr<QObject> CreateProgramTest();
+std::unique_ptr<QObject> CreateDesktopTest();
 
 // window_tests [TestClass [Qt Test options...]]: one CTest entry per class.
 int main(int argc, char** argv)
@@ -20,12 +21,17 @@ int main(int argc, char** argv)
         {QStringLiteral("LayoutTest"), CreateLayoutTest},       {QStringLiteral("TallyTest"), CreateTallyTest},
         {QStringLiteral("EndOfTestTest"), CreateEndOfTestTest}, {QStringLiteral("ResetTest"), CreateResetTest},
         {QStringLiteral("KeyboardTest"), CreateKeyboardTest},   {QStringLiteral("ProgramTest"), CreateProgramTest},
+        {QStringLiteral("DesktopTest"), CreateDesktopTest},
     };
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QStringList arguments{QString::fromLocal8Bit(argv[0])};
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
+    if (!only.isEmpty() && !tests.contains(only)) {
+        qCritical("window_tests: no test class named %s", qPrintable(only));
+        return 2;
+    }
     int failures = 0;
     for (const auto& [name, create] : tests) {
         if (only.isEmpty() || only == name) {

@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 root=$PWD
 
 build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest-dev)
-display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi python3-gi desktop-file-utils dpkg-dev)
+display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi python3-gi desktop-file-utils dpkg-dev
+                  icewm qt6ct python3-xlib x11-xserver-utils)
 bench_packages=(libx11-dev)
 leak_packages=(valgrind)
 
@@ -23,8 +24,9 @@ install_missing() {
     fi
     echo "build.sh: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # Another install may hold the package lock for a while; wait for it rather than fail.
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 configure_and_build() {  # build dir, extra cmake arguments...

@@ -1,6 +1,9 @@
 #!/usr/bin/python3
-"""screenshots.py BINDIR OUTDIR: photographs each program, framed as the window manager
-draws it, at start and after an end of test with some answers right and some wrong."""
+"""screenshots.py BINDIR OUTDIR [DESKTOP]: photographs each program, framed as the window
+manager draws it, at start and after an end of test with some answers right and some
+wrong. DESKTOP "small" photographs Test1 on the whole of a small screen session.sh made
+(QUIZ_E2E_SCREEN, QUIZ_E2E_PANEL), scrolled to its buttons after an end of test; "dark"
+photographs both programs after an end of test under qt6ct's dark palette."""
 
 import os
 import subprocess
@@ -22,22 +25,53 @@ def photograph(running, path):
     print("wrote", path)
 
 
+def answer_and_finish(running, name, scroll=False):
+    blocks = running.blocks()
+    for block, option in zip(blocks, MIXED_ANSWERS[name]):
+        if option >= 0:
+            running.click_node(accessible.children(block)[option])
+    if scroll:  # down to the buttons with the mouse wheel, as a learner does
+        x, y, w, h = running.client_geometry()
+        for _ in range(10):
+            desktop.xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "5")
+        desktop.pause(0.3)
+    tally = next(n for n in running.nodes("label") if accessible.name(n) == TALLY_START)
+    running.click_node(tally)
+    running.click_node(running.button(END))
+    accessible.wait_until(lambda: all(accessible.description(b) for b in blocks), "the verdicts")
+
+
+def small_screen(bindir, outdir):
+    with desktop.Program(os.path.join(bindir, "Test1")) as running:
+        answer_and_finish(running, "Test1", scroll=True)
+        desktop.xdotool("mousemove", "0", "0")
+        desktop.pause(0.3)
+        path = os.path.join(outdir, "Test1-1024x600-panel.png")
+        subprocess.run(["import", "-window", "root", path], check=True)
+        print("wrote", path)
+
+
+def dark_desktop(bindir, outdir):
+    from screens_e2e import set_dark_desktop
+    set_dark_desktop()
+    for name in ("Test1", "Test2"):
+        with desktop.Program(os.path.join(bindir, name)) as running:
+            answer_and_finish(running, name)
+            photograph(running, os.path.join(outdir, name + "-dark-desktop.png"))
+
+
 def main():
     bindir, outdir = sys.argv[1:3]
     os.makedirs(outdir, exist_ok=True)
+    if len(sys.argv) > 3:
+        {"small": small_screen, "dark": dark_desktop}[sys.argv[3]](bindir, outdir)
+        return
     for name in ("Test1", "Test2"):
         quiz = QUIZZES[name]
         with desktop.Program(os.path.join(bindir, name)) as running:
             accessible.wait_until(lambda: running.outer_geometry() == quiz["outer"], "the designed geometry")
             photograph(running, os.path.join(outdir, name + "-start.png"))
-            blocks = running.blocks()
-            for block, option in zip(blocks, MIXED_ANSWERS[name]):
-                if option >= 0:
-                    running.click_node(accessible.children(block)[option])
-            tally = next(n for n in running.nodes("label") if accessible.name(n) == TALLY_START)
-            running.click_node(tally)
-            running.click_node(running.button(END))
-            accessible.wait_until(lambda: all(accessible.description(b) for b in blocks), "the verdicts")
+            answer_and_finish(running, name)
             photograph(running, os.path.join(outdir, name + "-finished.png"))
         if running.exit_code != 0:
             raise SystemExit("%s ended with code %d" % (name, running.exit_code))

@@ -5,9 +5,18 @@
 # AT-SPI bus, so that a program's window can be driven with real input and read as
 # a screen reader reads it. Everything started here is ended when COMMAND ends;
 # COMMAND's exit code is the script's; 77 when a tool for the desktop is missing.
+# The desktop can be made like a learner's:
+#   QUIZ_E2E_SCREEN=WxH     screen size (default 1400x900)
+#   QUIZ_E2E_PANEL=N        a dock reserving N pixels along the bottom, as a taskbar does
+#   QUIZ_E2E_DPI=N          Xft.dpi, the scale a desktop sets (96 is one to one)
+#   QUIZ_E2E_WM=NAME        openbox (default) or icewm
 set -euo pipefail
 
-for tool in dbus-run-session Xvfb openbox xdotool xprop xwininfo wmctrl import /usr/libexec/at-spi-bus-launcher; do
+screen=${QUIZ_E2E_SCREEN:-1400x900}
+wm=${QUIZ_E2E_WM:-openbox}
+extra_tools=()
+[ -n "${QUIZ_E2E_DPI:-}" ] && extra_tools+=(xrdb)
+for tool in dbus-run-session Xvfb "$wm" xdotool xprop xwininfo wmctrl import /usr/libexec/at-spi-bus-launcher "${extra_tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "session.sh: $tool is not installed; skipping" >&2
         exit 77
@@ -52,15 +61,33 @@ wait_for() {  # what, tries, command...
     done
 }
 
-# The layouts reach x = 1275 and y = 787 with the frame; leave room around them.
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# By default the layouts, which reach x = 1275 and y = 787 with the frame, have room around them.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 started+=($!)
 wait_for "Xvfb" 100 test -s "$scratch/display"
 export DISPLAY=:$(head -n 1 "$scratch/display")
 
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+if [ -n "${QUIZ_E2E_DPI:-}" ]; then
+    echo "Xft.dpi: $QUIZ_E2E_DPI" | xrdb -merge
+fi
+
+case "$wm" in
+openbox) openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
+icewm) icewm >"$scratch/wm.log" 2>&1 & ;;
+*) echo "session.sh: unknown window manager $wm" >&2; exit 2 ;;
+esac
 started+=($!)
-wait_for "openbox" 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+wait_for "$wm" 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+if [ -n "${QUIZ_E2E_PANEL:-}" ]; then
+    coproc PANEL { /usr/bin/python3 "$(dirname "$0")/panel.py" "$QUIZ_E2E_PANEL"; }
+    started+=($PANEL_PID)
+    read -r -t 10 ready <&"${PANEL[0]}" || true
+    if [ "${ready:-}" != ready ]; then
+        echo "session.sh: the panel did not come up" >&2
+        exit 1
+    fi
+fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$scratch/at-spi.log" 2>&1 &
 started+=($!)

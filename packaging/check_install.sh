@@ -32,9 +32,27 @@ for n in 1 2; do
     check "hydrolysis-test$n.desktop starts Test$n" grep -qx "Exec=Test$n" "$entry"
     check "hydrolysis-test$n.desktop has a Russian name" grep -q '^Name\[ru\]=Тест '"$n" "$entry"
 done
-for icon in share/icons/hicolor/32x32/apps/hydrolysis-tests.xpm share/pixmaps/hydrolysis-tests.xpm; do
-    check "$icon is a 32x32 picture" grep -q '"32 32 ' "$root/$icon"
+png_size() {  # file: "WIDTHxHEIGHT" from the PNG header
+    od -An -tu1 -j16 -N8 "$1" 2>/dev/null \
+        | awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }'
+}
+png_palette_entries() {  # file: colours in an indexed PNG's palette, nothing if not indexed
+    [ "$(od -An -tu1 -j25 -N1 "$1" | tr -d ' ')" = 3 ] || return 0
+    local at
+    at=$(grep -obUa PLTE "$1" | head -n 1 | cut -d: -f1)
+    [ -n "$at" ] && od -An -tu1 -j$((at - 4)) -N4 "$1" | awk '{ print ((($1*256+$2)*256+$3)*256+$4) / 3 }'
+}
+icon_name=$(sed -n 's/^Icon=//p' "$root/share/applications/hydrolysis-test1.desktop")
+check "both entries show the icon $icon_name" grep -qx "Icon=$icon_name" "$root/share/applications/hydrolysis-test2.desktop"
+for size in 16 22 24 32 48 64 128; do
+    icon=share/icons/hicolor/${size}x${size}/apps/$icon_name.png
+    check "$icon is ${size}x${size}" test "$(png_size "$root/$icon")" = "${size}x${size}"
 done
+entries=$(png_palette_entries "$root/share/icons/hicolor/32x32/apps/$icon_name.png")
+check "the 32x32 one keeps the design's 16 colours at most" test -n "$entries" -a "${entries:-99}" -le 16
+check "share/icons/hicolor/scalable/apps/$icon_name.svg is a 32 by 32 drawing" \
+    grep -q 'viewBox="0 0 32 32"' "$root/share/icons/hicolor/scalable/apps/$icon_name.svg"
+check "share/pixmaps/$icon_name.xpm is a 32x32 picture" grep -q '"32 32 ' "$root/share/pixmaps/$icon_name.xpm"
 unexpected=$(cd "$stage" && find . -type f | grep -v -e '^./usr/bin/Test[12]$' -e '^./usr/share/applications/' \
              -e '^./usr/share/icons/' -e '^./usr/share/pixmaps/' || true)
 check "nothing else is installed" test -z "$unexpected"

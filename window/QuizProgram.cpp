@@ -1,28 +1,33 @@
 #include "QuizProgram.h"
 
 #include "ApplicationTitle.h"
+#include "PlatformFailures.h"
 #include "ProgramIcon.h"
+#include "StderrCapture.h"
 #include "Unit1.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Until the application object is up, Qt's messages are held back: when no
-// display can be opened, Qt ends with a fatal message and a core dump, and the
-// learner or teacher should see one plain line instead.
+// Until the application object is up, Qt's messages and anything else written to
+// standard error are held back: when no platform can start, Qt ends with a fatal
+// message and a core dump, and the learner or teacher should see one plain line
+// instead, naming what failed.
 struct StartupMessages {
     QtMessageHandler previous = nullptr;
     std::string programTitle;
     bool starting = true;
     std::vector<std::pair<QtMsgType, QString>> held;
-    QString displayFailure;  // what the platform plugin said when it could not connect
+    std::optional<StderrCapture> stderrHeld;
+    PlatformFailures platforms;
 };
 
 StartupMessages& Startup()
@@ -37,29 +42,52 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& me
         Startup().previous(type, context, message);
 }
 
+// Lines a library wrote straight to standard error count as warnings, in the order written.
+void NoteWrittenLines(StartupMessages& startup)
+{
+    if (!startup.stderrHeld)
+        return;
+    const QString written = QString::fromLocal8Bit(startup.stderrHeld->TakeNew());
+    for (const QString& line : written.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        startup.platforms.Note(QtWarningMsg, line);
+}
+
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     StartupMessages& startup = Startup();
+    if (startup.starting)
+        NoteWrittenLines(startup);
     if (type == QtFatalMsg) {
-        const QString reason = !startup.displayFailure.isEmpty() ? startup.displayFailure
-                                                                 : message.section(QLatin1Char('\n'), 0, 0);
+        if (startup.stderrHeld)
+            startup.stderrHeld->Release();
+        QString reason = startup.platforms.Describe(message);
+        if (reason.isEmpty())
+            reason = message.section(QLatin1Char('\n'), 0, 0);
         std::fprintf(stderr, "%s: окно не может быть показано: %s\n", startup.programTitle.c_str(),
                      reason.trimmed().toLocal8Bit().constData());
         std::_Exit(1);
     }
     if (startup.starting) {
-        if (startup.displayFailure.isEmpty() && qstrcmp(context.category, "qt.qpa.xcb") == 0)
-            startup.displayFailure = message;
+        startup.platforms.Note(type, message);
         startup.held.emplace_back(type, message);
         return;
     }
     PassOn(type, context, message);
 }
 
+void BeginStartup()
+{
+    Startup().stderrHeld.emplace();
+    Startup().previous = qInstallMessageHandler(HandleMessage);
+}
+
 void EndStartup()
 {
     StartupMessages& startup = Startup();
     startup.starting = false;
+    const QByteArray written = startup.stderrHeld->Release();
+    startup.stderrHeld.reset();
+    std::fwrite(written.constData(), 1, static_cast<std::size_t>(written.size()), stderr);
     for (const auto& [type, message] : std::exchange(startup.held, {}))
         PassOn(type, QMessageLogContext(), message);
 }
@@ -70,7 +98,7 @@ int RunQuizProgram(const char* programPath, const TQuiz& quiz, const TFormLayout
 {
     const std::string title = ApplicationTitle(QString::fromLocal8Bit(programPath).toStdString());
     Startup().programTitle = title;
-    Startup().previous = qInstallMessageHandler(HandleMessage);
+    BeginStartup();
 
     int argc = 1;
     std::string program(programPath);

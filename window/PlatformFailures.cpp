@@ -1,0 +1,55 @@
+#include "PlatformFailures.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+
+namespace {
+
+// Qt's own wording when it gives up on one platform; these texts are not translated.
+const QRegularExpression NotInstalled(QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
+const QRegularExpression NotStarted(QStringLiteral(R"re(Could not load the Qt platform plugin "([^"]*)")re"));
+const QRegularExpression Available(QStringLiteral(R"re(Available platform plugins are: ([^\n]*?)\.?\s*(\n|$))re"));
+
+QString Reason(const QString& message)
+{
+    QString line = message.section(QLatin1Char('\n'), 0, 0).trimmed();
+    while (line.endsWith(QLatin1Char('.')))
+        line.chop(1);
+    return line;
+}
+
+}  // namespace
+
+void PlatformFailures::Note(QtMsgType type, const QString& message)
+{
+    if (const auto missing = NotInstalled.match(message); missing.hasMatch()) {
+        failures_.push_back({missing.captured(1), {}, false});
+        pending_.clear();
+    } else if (const auto failed = NotStarted.match(message); failed.hasMatch()) {
+        failures_.push_back({failed.captured(1), std::exchange(pending_, {}), true});
+    } else if (type == QtWarningMsg || type == QtCriticalMsg) {
+        if (const QString reason = Reason(message); !reason.isEmpty())
+            pending_ << reason;
+    }
+}
+
+QString PlatformFailures::Describe(const QString& fatalMessage) const
+{
+    if (failures_.empty())
+        return {};
+    QStringList parts;
+    for (const Failure& failure : failures_) {
+        QString why = !failure.installed       ? QStringLiteral("нет модуля платформы")
+                      : failure.reasons.isEmpty() ? QStringLiteral("платформа не запустилась")
+                                                  : failure.reasons.join(QStringLiteral("; "));
+        parts << QStringLiteral("%1 (платформа %2)").arg(why, failure.platform);
+    }
+    QStringList available;
+    if (const auto list = Available.match(fatalMessage); list.hasMatch())
+        available = list.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    available.sort();
+    parts << (available.isEmpty() ? QStringLiteral("доступных платформ нет")
+                                  : QStringLiteral("доступные платформы: ") + available.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("; "));
+}

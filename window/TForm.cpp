@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 namespace {
 
 // A scroll area reads as a plain container to assistive technology; as the
@@ -28,7 +30,14 @@ TBounds WorkAreaAt(TBounds outer)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    const QRect area = screen->availableGeometry();
+    QRect area = screen->availableGeometry();
+    // At a fractional scale the window manager's frame, whole device pixels, reaches
+    // the program rounded to whole logical ones, and the window can come out a device
+    // pixel or two larger than asked. A logical pixel kept in hand at the right and
+    // bottom keeps it on the screen.
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        area.adjust(0, 0, -1, -1);
     return {area.x(), area.y(), area.width(), area.height()};
 }
 

@@ -89,12 +89,13 @@ def check_fit(program, quiz, checks):
             checks.equal("where the design fits, it stands as designed", outer, designed)
         else:
             # The window manager's frame is in device pixels and the program's sizes are
-            # not, so at a scale the fitted size can fall short by a pixel or two.
-            slack = round(factor) + 1
+            # not, so at a scale the fitted size can be off by a pixel or two; the work
+            # area itself is never crossed (checked above).
+            slack = 0 if factor == 1 else round(factor) + 1
             for what, size in (("width", 2), ("height", 3)):
                 wanted = min(designed[size], area[size])
                 checks.true("%s as designed or as large as the work area" % what,
-                            wanted - slack <= outer[size] <= wanted, "%d against %d" % (outer[size], wanted))
+                            abs(outer[size] - wanted) <= slack, "%d against %d" % (outer[size], wanted))
         checks.true("the title bar is on the screen", outer[0] >= area[0] and outer[1] >= area[1])
         checks.true("\"Конец теста\" can be scrolled into view", scroll_into_view(window, window.end_button, factor))
         x, y, w, h = extents(window.end_button, factor)

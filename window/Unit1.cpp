@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QShortcut>
 
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -80,6 +81,9 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Place(Panel1, layout.Panel1.Bounds);
 
     Label11 = createLabel(layout.Label11, "Label11");
+    // A Tab stop, so that the tally can be shown without a mouse; a click on it
+    // leaves the focus where it was.
+    Label11->setFocusPolicy(Qt::TabFocus);
 
     BitBtn1 = new TBitBtn(ToQString(layout.BitBtn1.Caption), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -163,47 +167,50 @@ void TForm1::BitBtn1Click(QObject*)
         group->SetItemIndex(-1);
 }
 
-int TForm1::FocusPosition(const QWidget* widget) const
+std::vector<int> TForm1::ItemIndexes() const
 {
-    const int blocks = static_cast<int>(radioGroups_.size());
-    for (int q = 0; q < blocks; ++q) {
-        if (radioGroups_[static_cast<std::size_t>(q)]->IndexOf(widget) >= 0)
-            return q;
-    }
-    if (widget == BitBtn1)
-        return blocks;
-    if (widget == Button1)
-        return blocks + 1;
-    return -1;
+    std::vector<int> indexes;
+    indexes.reserve(radioGroups_.size());
+    for (const TRadioGroup* group : radioGroups_)
+        indexes.push_back(group->ItemIndex());
+    return indexes;
 }
 
-// Tab visits the selected option of each answered block in block order, then the
-// two buttons, and wraps; blocks without a selection are passed over.
+std::optional<TTabStop> TForm1::TabStopOf(const QWidget* widget) const
+{
+    for (std::size_t q = 0; q < radioGroups_.size(); ++q) {
+        if (const int option = radioGroups_[q]->IndexOf(widget); option >= 0)
+            return TTabStop{TFocusTarget::Option, static_cast<int>(q), option};
+    }
+    if (widget == Label11)
+        return TTabStop{TFocusTarget::Label11};
+    if (widget == BitBtn1)
+        return TTabStop{TFocusTarget::BitBtn1};
+    if (widget == Button1)
+        return TTabStop{TFocusTarget::Button1};
+    return std::nullopt;
+}
+
+QWidget* TForm1::WidgetOf(const TTabStop& stop) const
+{
+    switch (stop.Target) {
+    case TFocusTarget::Option:
+        return radioGroups_.at(static_cast<std::size_t>(stop.Block))->Option(stop.Option);
+    case TFocusTarget::Label11:
+        return Label11;
+    case TFocusTarget::BitBtn1:
+        return BitBtn1;
+    case TFocusTarget::Button1:
+        return Button1;
+    }
+    return BitBtn1;
+}
+
 bool TForm1::focusNextPrevChild(bool next)
 {
-    std::vector<QWidget*> stops;
-    for (TRadioGroup* group : radioGroups_) {
-        if (group->ItemIndex() >= 0)
-            stops.push_back(group->Option(group->ItemIndex()));
-    }
-    stops.push_back(BitBtn1);
-    stops.push_back(Button1);
-
-    const int current = FocusPosition(QApplication::focusWidget());
-    QWidget* target = next ? stops.front() : stops.back();
-    if (current >= 0) {
-        if (next) {
-            const auto after = std::find_if(stops.begin(), stops.end(),
-                                            [&](QWidget* stop) { return FocusPosition(stop) > current; });
-            if (after != stops.end())
-                target = *after;
-        } else {
-            const auto before = std::find_if(stops.rbegin(), stops.rend(),
-                                             [&](QWidget* stop) { return FocusPosition(stop) < current; });
-            if (before != stops.rend())
-                target = *before;
-        }
-    }
+    const std::optional<TTabStop> current = TabStopOf(QApplication::focusWidget());
+    const std::vector<int> indexes = ItemIndexes();
+    QWidget* target = WidgetOf(NextTabStop(indexes, current ? &*current : nullptr, next));
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     ensureWidgetVisible(target);
     return true;

@@ -3,7 +3,9 @@
 #include "TForm.h"
 #include "TFormLayout.h"
 #include "TQuizState.h"
+#include "TabStops.h"
 
+#include <optional>
 #include <vector>
 
 class TBitBtn;
@@ -61,7 +63,9 @@ private:
     void ConnectHandlers();
     void ShowSelection(int question);
     void ShowVerdictMark(std::size_t question, bool correct);
-    int FocusPosition(const QWidget* widget) const;
+    std::vector<int> ItemIndexes() const;
+    std::optional<TTabStop> TabStopOf(const QWidget* widget) const;
+    QWidget* WidgetOf(const TTabStop& stop) const;
 
     std::vector<TRadioGroup*> radioGroups_;
     std::vector<TVerdictMark*> verdictMarks_;

@@ -1,11 +1,15 @@
 #include "Unit1.h"
 
+#include "AccessibleControls.h"
+#include "Announcements.h"
 #include "Appearance.h"
 #include "HandlerGuard.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
+#include "SpokenText.h"
+#include "TAnnouncement.h"
 #include "TRadioOption.h"
 #include "TVerdictMark.h"
 
@@ -27,7 +31,10 @@ void Place(QWidget* control, TBounds bounds)
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
     : TForm(layout.Window), quizState_(quiz)
 {
+    InstallAccessibleControls();
     setWindowTitle(ToQString(layout.Caption));
+    // The title bar says only "1"; a screen reader names the window as its heading does.
+    setAccessibleName(ToQString(layout.Label1.Caption));
     setFont(ToQFont(layout.Font));
     SetTextColour(this, ToQColor(layout.Font.Colour, palette()));
     SetColor(ToQColor(layout.Color, palette()));
@@ -51,6 +58,9 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
             items << ToQString(option);
         auto* group = new TRadioGroup(ToQString(question.Caption), items, layout.RadioGroups[q].Columns, client);
         group->setObjectName(QStringLiteral("RadioGroup%1").arg(q + 1));
+        group->setAccessibleName(ToQString(BlockName(question.Caption, nullptr)));
+        for (int i = 0; i < group->OptionCount(); ++i)
+            group->Option(i)->setAccessibleName(ToQString(SpokenText(question.Options[static_cast<std::size_t>(i)])));
         Place(group, layout.RadioGroups[q].Bounds);
         radioGroups_.push_back(group);
         *named[q] = group;
@@ -84,6 +94,7 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     // A Tab stop, so that the tally can be shown without a mouse; a click on it
     // leaves the focus where it was.
     Label11->setFocusPolicy(Qt::TabFocus);
+    Label11->setAccessibleDescription(QStringLiteral("Пробел или Ввод показывает количество набранных баллов"));
 
     BitBtn1 = new TBitBtn(ToQString(layout.BitBtn1.Caption), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -92,6 +103,9 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Button1 = new TButton(ToQString(layout.Button1.Caption), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Place(Button1, layout.Button1.Bounds);
+
+    announcement_ = new TAnnouncement(client);
+    announcement_->setObjectName(QStringLiteral("Announcement"));
 }
 
 void TForm1::ConnectHandlers()
@@ -128,7 +142,9 @@ void TForm1::ShowSelection(int question)
 
 void TForm1::Label11Click(QObject*)
 {
-    Label11->SetCaption(QString::fromStdString(quizState_.TallyText()));
+    const std::string tally = quizState_.TallyText();
+    Label11->SetCaption(QString::fromStdString(tally));
+    announcement_->Announce(ToQString(TallyAnnouncement(tally)));
 }
 
 void TForm1::Button1Click(QObject*)
@@ -137,13 +153,16 @@ void TForm1::Button1Click(QObject*)
     for (std::size_t q = 0; q < radioGroups_.size() && q < result.Correct.size(); ++q) {
         const bool correct = result.Correct[q];
         radioGroups_[q]->SetColor(ToQColor(correct ? clGreen : clRed, palette()));
-        radioGroups_[q]->setAccessibleDescription(correct ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
+        radioGroups_[q]->setAccessibleDescription(ToQString(VerdictWord(correct)));
+        // A screen reader speaks a block's name, not its description, on entering it.
+        radioGroups_[q]->setAccessibleName(ToQString(BlockName(quizState_.Quiz().Questions[q].Caption, &correct)));
         ShowVerdictMark(q, correct);
     }
     if (result.Band) {
         Panel1->SetFontColor(ToQColor(result.Band->Colour, palette()));
         Panel1->SetCaption(ToQString(result.Band->Text));
     }
+    announcement_->Announce(ToQString(FinishAnnouncement(result)));
 }
 
 // The marks are made at the first end of test: until then they have nothing to say,
@@ -165,6 +184,7 @@ void TForm1::BitBtn1Click(QObject*)
     Panel1->SetCaption(QString());
     for (TRadioGroup* group : radioGroups_)
         group->SetItemIndex(-1);
+    announcement_->Announce(ToQString(ResetAnnouncement()));
 }
 
 std::vector<int> TForm1::ItemIndexes() const

@@ -12,6 +12,7 @@ class TBitBtn;
 class TButton;
 class TLabel;
 class TPanel;
+class TAnnouncement;
 class TRadioGroup;
 class TVerdictMark;
 
@@ -55,6 +56,9 @@ public:
         return index < verdictMarks_.size() ? verdictMarks_[index] : nullptr;
     }
 
+    // What a screen reader was last told beyond the focused control.
+    const TAnnouncement* Announcement() const { return announcement_; }
+
 protected:
     bool focusNextPrevChild(bool next) override;
 
@@ -69,5 +73,6 @@ private:
 
     std::vector<TRadioGroup*> radioGroups_;
     std::vector<TVerdictMark*> verdictMarks_;
+    TAnnouncement* announcement_ = nullptr;
     TQuizState quizState_;
 };

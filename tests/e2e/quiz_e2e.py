@@ -147,8 +147,8 @@ def check_window(window, checks):
     quiz, running = window.quiz, window.running
     checks.equal("title bar text", running.title(), quiz["title"])
     top = accessible.children(running.application)
-    checks.equal("a screen reader meets one window named by its title",
-                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["title"])])
+    checks.equal("a screen reader meets one window named by its heading",
+                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["heading"][0])])
     # The program takes the frame off its size once the window manager has drawn one.
     try:
         accessible.wait_until(lambda: running.outer_geometry() == quiz["outer"], "the outer geometry", timeout=5)
@@ -181,9 +181,10 @@ def check_window(window, checks):
 
     for q, (node, block) in enumerate(zip(window.blocks, quiz["blocks"])):
         checks.equal("block %d role" % (q + 1), accessible.role(node), "panel")
-        checks.equal("block %d name" % (q + 1), accessible.name(node), block.caption)
+        checks.equal("block %d name" % (q + 1), accessible.name(node), block.spoken_caption)
         checks.equal("block %d geometry" % (q + 1), client_box(node), block.bounds)
-        checks.equal("block %d option names" % (q + 1), [accessible.name(o) for o in window.options[q]], block.options)
+        checks.equal("block %d option names" % (q + 1), [accessible.name(o) for o in window.options[q]],
+                     block.spoken_options)
         checks.equal("block %d nothing checked at start" % (q + 1), window.chosen(q), -1)
         check_option_cells(window, checks, q)
 
@@ -358,13 +359,13 @@ def focus_stop(window, answered, position):
         return RESET
     if position == n + 2:
         return END
-    return window.quiz["blocks"][position].options[answered.get(position, 0)]
+    return window.quiz["blocks"][position].spoken_options[answered.get(position, 0)]
 
 
 def check_keyboard(window, checks):
     quiz, running = window.quiz, window.running
     n = len(quiz["blocks"])
-    first_option = quiz["blocks"][0].options[0]
+    first_option = quiz["blocks"][0].spoken_options[0]
     checks.equal("at start Tab goes to Конец теста", press_and_read(window, "Tab"), END)
     checks.equal("and wraps to the first option of the first block", press_and_read(window, "Tab"), first_option)
     checks.equal("which Tab does not select", window.chosen(0), -1)
@@ -401,7 +402,7 @@ def check_keyboard(window, checks):
         window.choose(question, start)
         running.key(key_name)
         accessible.wait_until(lambda: window.chosen(question) == target, "the arrow to move the selection", timeout=3)
-        names = quiz["blocks"][question].options
+        names = quiz["blocks"][question].spoken_options
         checks.equal("%s from option %d: focus" % (key_name, start + 1), window.focus_name(), names[target])
         checks.equal("%s from option %d: selection" % (key_name, start + 1), window.chosen(question), target)
         expected = (start == key) + (target == key)

@@ -4,12 +4,12 @@
 #include "Announcements.h"
 #include "Appearance.h"
 #include "HandlerGuard.h"
+#include "SpokenText.h"
+#include "TAnnouncement.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
-#include "SpokenText.h"
-#include "TAnnouncement.h"
 #include "TRadioOption.h"
 #include "TVerdictMark.h"
 
@@ -17,6 +17,7 @@
 #include <QShortcut>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -155,7 +156,7 @@ void TForm1::Button1Click(QObject*)
         radioGroups_[q]->SetColor(ToQColor(correct ? clGreen : clRed, palette()));
         radioGroups_[q]->setAccessibleDescription(ToQString(VerdictWord(correct)));
         // A screen reader speaks a block's name, not its description, on entering it.
-        radioGroups_[q]->setAccessibleName(ToQString(BlockName(quizState_.Quiz().Questions[q].Caption, &correct)));
+        radioGroups_[q]->setAccessibleName(ToQString(BlockName(radioGroups_[q]->Caption().toStdString(), &correct)));
         ShowVerdictMark(q, correct);
     }
     if (result.Band) {

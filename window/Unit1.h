@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
+class TAnnouncement;
 class TBitBtn;
 class TButton;
 class TLabel;
 class TPanel;
-class TAnnouncement;
 class TRadioGroup;
 class TVerdictMark;
 

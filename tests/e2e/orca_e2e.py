@@ -5,10 +5,10 @@ The main walk of a blind learner with the Orca screen reader itself, on the priv
 desktop of session.sh: Orca speaks through speech-dispatcher and espeak-ng into a null
 sound device, and what it says is read from its debug log ("SPEECH OUTPUT" lines).
 The walk: the window opens, Tab into the first block, answer three blocks from the
-keyboard, show the tally, end the test, Tab into a block, reset. Each step waits for
-the lines it expects (Orca reacts on its own time) and fails after a timeout. Prints the
-whole transcript (and writes it to TRANSCRIPT when given); ends with 1 when a check failed,
-77 when Orca or speech-dispatcher is not installed."""
+keyboard, show the tally, end the test, Tab into a block, reset, and a mouse click on the
+tally line. Each step waits for the lines it expects (Orca reacts on its own time) and
+fails after a timeout. Prints the whole transcript (and writes it to TRANSCRIPT when
+given); ends with 1 when a check failed, 77 when Orca or speech-dispatcher is missing."""
 
 import os
 import pty
@@ -207,9 +207,14 @@ def main_walk(running, quiz, log, checks, transcript, opened):
     grade = band_of(quiz, 3)[0]
     step("Space on Конец теста", "space", ["%s Верно 3 из %d" % (grade, n)])
     step("Tab into block 1 after the end of test", "Tab",
-         [first.spoken_caption.rstrip(), "Верно", first.spoken_options[keys[0]], "selected"],
+         [first.spoken_caption.rstrip(), "Верно", first.spoken_options[keys[0]], "selected", "%d of 4" % (keys[0] + 1)],
          forbid_twice=first.spoken_caption.rstrip())
     step("Escape", "Escape", ["Ответы и оценка сброшены"])
+
+    mark = log.mark()
+    x, y = quiz["tally"][:2]
+    running.click_client(x + 4, y + 4)
+    step("a mouse click on the tally line", None, ["Количество набранных баллов: 0"], mark=mark)
 
 
 def main():

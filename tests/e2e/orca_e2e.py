@@ -120,7 +120,9 @@ def stop_speech_dispatcher():
 
 class Orca:
     def __init__(self, log):
-        environment = dict(os.environ, GSETTINGS_BACKEND="memory")
+        # Orca's own words ("selected", "2 of 4") in English whatever the caller's language,
+        # so that the expected lines hold everywhere; the program's texts are Russian anyway.
+        environment = dict(os.environ, GSETTINGS_BACKEND="memory", LANGUAGE="en")
         # Position in group ("2 of 4") is an Orca preference, off by default.
         self.process = subprocess.Popen(
             ["orca", "--debug-file", log.slave_name, "--enable", "position-speaking", "--disable", "braille"],

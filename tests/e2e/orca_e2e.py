@@ -108,14 +108,41 @@ def prepare_speech():
         asound.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
 
 
+def speech_processes():
+    """The pids of speech-dispatcher and its output modules started in this session: Orca
+    starts them on its own, detached, and they can outlive it. Ours have this session's
+    runtime directory."""
+    ours = b"XDG_RUNTIME_DIR=" + os.environ["XDG_RUNTIME_DIR"].encode()
+    pids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                program = os.path.basename(f.read().split(b"\0")[0])
+            if program != b"speech-dispatcher" and not program.startswith(b"sd_"):
+                continue
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                if ours in f.read().split(b"\0"):
+                    pids.append(int(entry))
+        except OSError:
+            pass
+    return pids
+
+
 def stop_speech_dispatcher():
-    """Orca starts speech-dispatcher on its own; end that one, found by its pid file."""
-    pid_file = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
-    try:
-        with open(pid_file) as f:
-            os.kill(int(f.read().strip()), signal.SIGTERM)
-    except (OSError, ValueError):
-        pass
+    """Ends this session's speech-dispatcher; one that ignores SIGTERM is killed."""
+    for signal_number in (signal.SIGTERM, signal.SIGKILL):
+        for pid in speech_processes():
+            try:
+                os.kill(pid, signal_number)
+            except OSError:
+                pass
+        end = time.monotonic() + 3
+        while speech_processes() and time.monotonic() < end:
+            time.sleep(0.1)
+        if not speech_processes():
+            return
 
 
 class Orca:

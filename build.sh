@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer, a teacher and CI:
-#   ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots
+#   ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS]
 # Every sub-command first installs the Debian packages it needs (only the missing ones).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,6 +11,8 @@ display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2
                   icewm qt6ct python3-xlib x11-xserver-utils weston qt6-wayland)
 bench_packages=(libx11-dev)
 leak_packages=(valgrind)
+# The screen reader the end-to-end tests listen to, with a speech synthesiser behind it.
+screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
 install_missing() {
     local missing=()
@@ -42,7 +44,7 @@ build)
     configure_and_build build
     ;;
 test)
-    install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}"
+    install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}" "${screen_reader_packages[@]}"
     configure_and_build build
     cd build && ctest --output-on-failure
     ;;
@@ -72,8 +74,29 @@ screenshots)
     configure_and_build build
     exec tests/e2e/screenshots.sh build docs/screenshots
     ;;
+orca)
+    # The Orca walk of both programs RUNS times in a row (default 1), each transcript kept.
+    runs=${2:-1}
+    install_missing "${build_packages[@]}" "${display_packages[@]}" "${screen_reader_packages[@]}"
+    configure_and_build build
+    out=build/orca
+    mkdir -p "$out"
+    passed=0 failed=0
+    for ((run = 1; run <= runs; run++)); do
+        for program in Test1 Test2; do
+            if tests/e2e/session.sh /usr/bin/python3 tests/e2e/orca_e2e.py "build/bin/$program" "$program" \
+                "$out/$program-$run.txt" >"$out/$program-$run.log" 2>&1; then
+                passed=$((passed + 1)); echo "run $run $program: passed"
+            else
+                failed=$((failed + 1)); echo "run $run $program: FAILED (see $out/$program-$run.log)"
+            fi
+        done
+    done
+    echo "orca: $passed passed, $failed failed; transcripts in $out"
+    [ "$failed" -eq 0 ]
+    ;;
 *)
-    echo "usage: ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots" >&2
+    echo "usage: ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS]" >&2
     exit 2
     ;;
 esac

@@ -2,7 +2,10 @@
 
 #include "Appearance.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 TLabel::TLabel(const QString& caption, QWidget* parent)
     : QLabel(caption, parent)
@@ -36,6 +39,30 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (clicked)
         emit Click();
+}
+
+void TLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (activates && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit Click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// The focus mark lies over the edge of the label's own background, so its text,
+// size and colours stay as they are.
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void TLabel::changeEvent(QEvent* event)

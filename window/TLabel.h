@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A one-line caption that keeps its left and top edges and takes its size from
-// its text. Click fires when a mouse press and release both land on it.
+// its text. Click fires when a mouse press and release both land on it, or, on a
+// label given a focus policy, when Space or Enter is pressed while it has the focus.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,7 +21,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -1,7 +1,11 @@
 #include "Unit1.h"
 
+#include "AccessibleControls.h"
+#include "Announcements.h"
 #include "Appearance.h"
 #include "HandlerGuard.h"
+#include "SpokenText.h"
+#include "TAnnouncement.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -12,6 +16,8 @@
 #include <QApplication>
 #include <QShortcut>
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -27,7 +33,10 @@ void Place(QWidget* control, TBounds bounds)
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
     : TForm(layout.Window), layout_(layout), quizState_(quiz)
 {
+    InstallAccessibleControls();
     setWindowTitle(ToQString(layout.Caption));
+    // The title bar says only "1"; a screen reader names the window as its heading does.
+    setAccessibleName(ToQString(layout.Label1.Caption));
     setFont(ToQFont(layout.Font));
     CreateControls(quiz, layout);
     ShowDesktopColours();
@@ -51,6 +60,9 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
             items << ToQString(option);
         auto* group = new TRadioGroup(ToQString(question.Caption), items, layout.RadioGroups[q].Columns, client);
         group->setObjectName(QStringLiteral("RadioGroup%1").arg(q + 1));
+        group->setAccessibleName(ToQString(BlockName(question.Caption, nullptr)));
+        for (int i = 0; i < group->OptionCount(); ++i)
+            group->Option(i)->setAccessibleName(ToQString(SpokenText(question.Options[static_cast<std::size_t>(i)])));
         Place(group, layout.RadioGroups[q].Bounds);
         radioGroups_.push_back(group);
         *named[q] = group;
@@ -77,6 +89,10 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Place(Panel1, layout.Panel1.Bounds);
 
     Label11 = createLabel(layout.Label11, "Label11");
+    // A Tab stop, so that the tally can be shown without a mouse; a click on it
+    // leaves the focus where it was.
+    Label11->setFocusPolicy(Qt::TabFocus);
+    Label11->setAccessibleDescription(QStringLiteral("Пробел или Ввод показывает количество набранных баллов"));
 
     BitBtn1 = new TBitBtn(ToQString(layout.BitBtn1.Caption), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -85,6 +101,9 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Button1 = new TButton(ToQString(layout.Button1.Caption), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Place(Button1, layout.Button1.Bounds);
+
+    announcement_ = new TAnnouncement(client);
+    announcement_->setObjectName(QStringLiteral("Announcement"));
 }
 
 // Every designed colour that comes from the desktop, resolved anew: at creation and
@@ -145,7 +164,9 @@ void TForm1::ShowSelection(int question)
 
 void TForm1::Label11Click(QObject*)
 {
-    Label11->SetCaption(QString::fromStdString(quizState_.TallyText()));
+    const std::string tally = quizState_.TallyText();
+    Label11->SetCaption(QString::fromStdString(tally));
+    announcement_->Announce(ToQString(TallyAnnouncement(tally)));
 }
 
 void TForm1::Button1Click(QObject*)
@@ -154,13 +175,16 @@ void TForm1::Button1Click(QObject*)
     for (std::size_t q = 0; q < radioGroups_.size() && q < result.Correct.size(); ++q) {
         const bool correct = result.Correct[q];
         radioGroups_[q]->SetColor(ToQColor(correct ? clGreen : clRed, palette()));
-        radioGroups_[q]->setAccessibleDescription(correct ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
+        radioGroups_[q]->setAccessibleDescription(ToQString(VerdictWord(correct)));
+        // A screen reader speaks a block's name, not its description, on entering it.
+        radioGroups_[q]->setAccessibleName(ToQString(BlockName(radioGroups_[q]->Caption().toStdString(), &correct)));
         ShowVerdictMark(q, correct);
     }
     if (result.Band) {
         Panel1->SetFontColor(ToQColor(result.Band->Colour, palette()));
         Panel1->SetCaption(ToQString(result.Band->Text));
     }
+    announcement_->Announce(ToQString(FinishAnnouncement(result)));
 }
 
 // The marks are made at the first end of test: until then they have nothing to say,
@@ -182,49 +206,53 @@ void TForm1::BitBtn1Click(QObject*)
     Panel1->SetCaption(QString());
     for (TRadioGroup* group : radioGroups_)
         group->SetItemIndex(-1);
+    announcement_->Announce(ToQString(ResetAnnouncement()));
 }
 
-int TForm1::FocusPosition(const QWidget* widget) const
+std::vector<int> TForm1::ItemIndexes() const
 {
-    const int blocks = static_cast<int>(radioGroups_.size());
-    for (int q = 0; q < blocks; ++q) {
-        if (radioGroups_[static_cast<std::size_t>(q)]->IndexOf(widget) >= 0)
-            return q;
-    }
-    if (widget == BitBtn1)
-        return blocks;
-    if (widget == Button1)
-        return blocks + 1;
-    return -1;
+    std::vector<int> indexes;
+    indexes.reserve(radioGroups_.size());
+    for (const TRadioGroup* group : radioGroups_)
+        indexes.push_back(group->ItemIndex());
+    return indexes;
 }
 
-// Tab visits the selected option of each answered block in block order, then the
-// two buttons, and wraps; blocks without a selection are passed over.
+std::optional<TTabStop> TForm1::TabStopOf(const QWidget* widget) const
+{
+    for (std::size_t q = 0; q < radioGroups_.size(); ++q) {
+        if (const int option = radioGroups_[q]->IndexOf(widget); option >= 0)
+            return TTabStop{TFocusTarget::Option, static_cast<int>(q), option};
+    }
+    if (widget == Label11)
+        return TTabStop{TFocusTarget::Label11};
+    if (widget == BitBtn1)
+        return TTabStop{TFocusTarget::BitBtn1};
+    if (widget == Button1)
+        return TTabStop{TFocusTarget::Button1};
+    return std::nullopt;
+}
+
+QWidget* TForm1::WidgetOf(const TTabStop& stop) const
+{
+    switch (stop.Target) {
+    case TFocusTarget::Option:
+        return radioGroups_.at(static_cast<std::size_t>(stop.Block))->Option(stop.Option);
+    case TFocusTarget::Label11:
+        return Label11;
+    case TFocusTarget::BitBtn1:
+        return BitBtn1;
+    case TFocusTarget::Button1:
+        return Button1;
+    }
+    return BitBtn1;
+}
+
 bool TForm1::focusNextPrevChild(bool next)
 {
-    std::vector<QWidget*> stops;
-    for (TRadioGroup* group : radioGroups_) {
-        if (group->ItemIndex() >= 0)
-            stops.push_back(group->Option(group->ItemIndex()));
-    }
-    stops.push_back(BitBtn1);
-    stops.push_back(Button1);
-
-    const int current = FocusPosition(QApplication::focusWidget());
-    QWidget* target = next ? stops.front() : stops.back();
-    if (current >= 0) {
-        if (next) {
-            const auto after = std::find_if(stops.begin(), stops.end(),
-                                            [&](QWidget* stop) { return FocusPosition(stop) > current; });
-            if (after != stops.end())
-                target = *after;
-        } else {
-            const auto before = std::find_if(stops.rbegin(), stops.rend(),
-                                             [&](QWidget* stop) { return FocusPosition(stop) < current; });
-            if (before != stops.rend())
-                target = *before;
-        }
-    }
+    const std::optional<TTabStop> current = TabStopOf(QApplication::focusWidget());
+    const std::vector<int> indexes = ItemIndexes();
+    QWidget* target = WidgetOf(NextTabStop(indexes, current ? &*current : nullptr, next));
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     ensureWidgetVisible(target);
     return true;

@@ -3,9 +3,12 @@
 #include "TForm.h"
 #include "TFormLayout.h"
 #include "TQuizState.h"
+#include "TabStops.h"
 
+#include <optional>
 #include <vector>
 
+class TAnnouncement;
 class TBitBtn;
 class TButton;
 class TLabel;
@@ -53,6 +56,9 @@ public:
         return index < verdictMarks_.size() ? verdictMarks_[index] : nullptr;
     }
 
+    // What a screen reader was last told beyond the focused control.
+    const TAnnouncement* Announcement() const { return announcement_; }
+
 protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,10 +69,13 @@ private:
     void ConnectHandlers();
     void ShowSelection(int question);
     void ShowVerdictMark(std::size_t question, bool correct);
-    int FocusPosition(const QWidget* widget) const;
+    std::vector<int> ItemIndexes() const;
+    std::optional<TTabStop> TabStopOf(const QWidget* widget) const;
+    QWidget* WidgetOf(const TTabStop& stop) const;
 
     const TFormLayout& layout_;
     std::vector<TRadioGroup*> radioGroups_;
     std::vector<TVerdictMark*> verdictMarks_;
+    TAnnouncement* announcement_ = nullptr;
     TQuizState quizState_;
 };

@@ -147,8 +147,8 @@ def check_window(window, checks):
     quiz, running = window.quiz, window.running
     checks.equal("title bar text", running.title(), quiz["title"])
     top = accessible.children(running.application)
-    checks.equal("a screen reader meets one window named by its title",
-                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["title"])])
+    checks.equal("a screen reader meets one window named by its heading",
+                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["heading"][0])])
     # The program takes the frame off its size once the window manager has drawn one.
     try:
         accessible.wait_until(lambda: running.outer_geometry() == quiz["outer"], "the outer geometry", timeout=5)
@@ -181,9 +181,10 @@ def check_window(window, checks):
 
     for q, (node, block) in enumerate(zip(window.blocks, quiz["blocks"])):
         checks.equal("block %d role" % (q + 1), accessible.role(node), "panel")
-        checks.equal("block %d name" % (q + 1), accessible.name(node), block.caption)
+        checks.equal("block %d name" % (q + 1), accessible.name(node), block.spoken_caption)
         checks.equal("block %d geometry" % (q + 1), client_box(node), block.bounds)
-        checks.equal("block %d option names" % (q + 1), [accessible.name(o) for o in window.options[q]], block.options)
+        checks.equal("block %d option names" % (q + 1), [accessible.name(o) for o in window.options[q]],
+                     block.spoken_options)
         checks.equal("block %d nothing checked at start" % (q + 1), window.chosen(q), -1)
         check_option_cells(window, checks, q)
 
@@ -349,20 +350,28 @@ def check_scoring(window, checks):
 # ---------------------------------------------------------------- keyboard
 
 def focus_stop(window, answered, position):
+    """The accessible name of the Tab stop at position: a block's selected option or its first one,
+    then the tally line and the two buttons."""
     n = len(window.blocks)
     if position == n:
-        return RESET
+        return accessible.name(window.tally)
     if position == n + 1:
+        return RESET
+    if position == n + 2:
         return END
-    return window.quiz["blocks"][position].options[answered[position]]
+    return window.quiz["blocks"][position].spoken_options[answered.get(position, 0)]
 
 
 def check_keyboard(window, checks):
     quiz, running = window.quiz, window.running
     n = len(quiz["blocks"])
+    first_option = quiz["blocks"][0].spoken_options[0]
     checks.equal("at start Tab goes to Конец теста", press_and_read(window, "Tab"), END)
-    checks.equal("and wraps to Обнуление", press_and_read(window, "Tab"), RESET)
+    checks.equal("and wraps to the first option of the first block", press_and_read(window, "Tab"), first_option)
+    checks.equal("which Tab does not select", window.chosen(0), -1)
     checks.equal("Shift+Tab wraps back to Конец теста", press_and_read(window, "shift+Tab"), END)
+    checks.equal("Shift+Tab from Обнуление goes to the tally line", (press_and_read(window, "shift+Tab"),
+                 press_and_read(window, "shift+Tab")), (RESET, TALLY_START))
 
     answered_sets = [
         ("every block answered", list(range(n))),
@@ -374,7 +383,7 @@ def check_keyboard(window, checks):
         answered = {q: (q + 1) % 4 for q in questions}
         for q in questions:
             window.choose(q, answered[q])
-        positions = sorted(questions) + [n, n + 1]
+        positions = list(range(n + 3))
         start = positions.index(questions[-1])
         forward = [focus_stop(window, answered, positions[(start + i) % len(positions)])
                    for i in range(1, len(positions) + 1)]
@@ -393,7 +402,7 @@ def check_keyboard(window, checks):
         window.choose(question, start)
         running.key(key_name)
         accessible.wait_until(lambda: window.chosen(question) == target, "the arrow to move the selection", timeout=3)
-        names = quiz["blocks"][question].options
+        names = quiz["blocks"][question].spoken_options
         checks.equal("%s from option %d: focus" % (key_name, start + 1), window.focus_name(), names[target])
         checks.equal("%s from option %d: selection" % (key_name, start + 1), window.chosen(question), target)
         expected = (start == key) + (target == key)
@@ -405,8 +414,8 @@ def check_keyboard(window, checks):
     running.key("Return")
     desktop.pause(0.3)
     checks.equal("Enter on an option presses nothing", accessible.name(window.grade), "")
-    press_and_read(window, "Tab")  # to Обнуление
-    press_and_read(window, "Tab")  # to Конец теста
+    press_and_read(window, "shift+Tab")  # to the first block
+    press_and_read(window, "shift+Tab")  # to Конец теста
     running.key("Return")
     accessible.wait_until(lambda: accessible.name(window.grade), "Enter to press Конец теста", timeout=3)
     checks.equal("Enter presses the focused Конец теста", accessible.name(window.grade), band_of(quiz, 1)[0])
@@ -483,6 +492,8 @@ def check_lifecycle(program, quiz, checks, seed):
                 running.key("space")
                 if focus[0] == "option":
                     model.select(focus[1], focus[2])
+                elif focus[0] == "tally":
+                    model.show_tally()
                 elif focus[1] == RESET:
                     model.reset()
                 else:
@@ -506,14 +517,17 @@ def check_lifecycle(program, quiz, checks, seed):
 
 
 def next_focus(model, focus, forward):
+    """Every block is a stop, at its selected option or its first one; then the tally line and the buttons."""
     n = len(model.selection)
-    stops = [("option", q, model.selection[q]) for q in range(n) if model.selection[q] >= 0]
-    stops += [("button", RESET), ("button", END)]
+    stops = [("option", q, max(model.selection[q], 0)) for q in range(n)]
+    stops += [("tally",), ("button", RESET), ("button", END)]
 
     def position(stop):
         if stop[0] == "option":
             return stop[1]
-        return n if stop[1] == RESET else n + 1
+        if stop[0] == "tally":
+            return n
+        return n + 1 if stop[1] == RESET else n + 2
 
     current = position(focus)
     if forward:

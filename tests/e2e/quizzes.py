@@ -1,13 +1,22 @@
 """What each program must show, written out by hand from the design, and a small model
 of the scoring rules to predict the tally and the grade of any sequence of actions."""
 
+import re
+
 RED, GREEN, BLUE, YELLOW, PURPLE, NAVY = "#FF0000", "#008000", "#0000FF", "#FFFF00", "#800080", "#000080"
 SKY_BLUE, WHITE = "#A6CAF0", "#FFFFFF"
+
+
+def spoken(text):
+    """What a screen reader is given for a shown text: a space after its leading number or letter."""
+    return re.sub(r"^(\d+\.|[^\W\d_]\))(?=\S)", r"\1 ", text)
 
 
 class Block:
     def __init__(self, bounds, columns, caption, options, key):
         self.bounds, self.columns, self.caption, self.options, self.key = bounds, columns, caption, options, key
+        self.spoken_caption = spoken(caption)
+        self.spoken_options = [spoken(option) for option in options]
 
 
 TEST1 = {

@@ -89,21 +89,23 @@ int QuizWindowModel::FocusRank(const Focus& focus) const
     switch (focus.Where) {
     case Focus::Kind::Option:
         return focus.Block;
-    case Focus::Kind::ResetButton:
+    case Focus::Kind::TallyLine:
         return BlockCount();
-    case Focus::Kind::FinishButton:
+    case Focus::Kind::ResetButton:
         return BlockCount() + 1;
+    case Focus::Kind::FinishButton:
+        return BlockCount() + 2;
     }
     return -1;
 }
 
 void QuizWindowModel::Tab(bool forward)
 {
+    // Every block is a stop: at its selected option, or at its first while unanswered.
     std::vector<Focus> stops;
-    for (int q = 0; q < BlockCount(); ++q) {
-        if (Selection(q) >= 0)
-            stops.push_back({Focus::Kind::Option, q, Selection(q)});
-    }
+    for (int q = 0; q < BlockCount(); ++q)
+        stops.push_back({Focus::Kind::Option, q, std::max(Selection(q), 0)});
+    stops.push_back({Focus::Kind::TallyLine});
     stops.push_back({Focus::Kind::ResetButton});
     stops.push_back({Focus::Kind::FinishButton});
 
@@ -126,6 +128,8 @@ void QuizWindowModel::Arrow(Qt::Key key)
         StepWithinBlock(forward ? +1 : -1);
         return;
     }
+    if (focus_.Where == Focus::Kind::TallyLine)
+        return;
     // On a push button the arrows walk the keyboard order: Left and Up back, Right and Down on.
     Tab(forward);
 }
@@ -147,7 +151,10 @@ void QuizWindowModel::PressFocusedButton()
 
 void QuizWindowModel::Enter()
 {
-    PressFocusedButton();
+    if (focus_.Where == Focus::Kind::TallyLine)
+        ClickTallyLine();
+    else
+        PressFocusedButton();
 }
 
 void QuizWindowModel::Space()
@@ -155,6 +162,8 @@ void QuizWindowModel::Space()
     // Space on an option selects it, as a click would.
     if (focus_.Where == Focus::Kind::Option)
         Select(focus_.Block, focus_.Option);
+    else if (focus_.Where == Focus::Kind::TallyLine)
+        ClickTallyLine();
     else
         PressFocusedButton();
 }

@@ -17,7 +17,7 @@ public:
     enum class BlockColour { Unpainted, Green, Red };
 
     struct Focus {
-        enum class Kind { Option, ResetButton, FinishButton } Where = Kind::ResetButton;
+        enum class Kind { Option, TallyLine, ResetButton, FinishButton } Where = Kind::ResetButton;
         int Block = -1;
         int Option = -1;
         friend bool operator==(const Focus&, const Focus&) = default;

@@ -52,6 +52,8 @@ QWidget* StormSession::Expected(const QuizWindowModel::Focus& focus) const
     switch (focus.Where) {
     case QuizWindowModel::Focus::Kind::Option:
         return form_->RadioGroups()[static_cast<std::size_t>(focus.Block)]->Option(focus.Option);
+    case QuizWindowModel::Focus::Kind::TallyLine:
+        return form_->Label11;
     case QuizWindowModel::Focus::Kind::ResetButton:
         return form_->BitBtn1;
     case QuizWindowModel::Focus::Kind::FinishButton:

@@ -4,11 +4,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 using Clicks = QList<QPoint>;  // x: question index, y: option index
 
-// Names what has the focus: "BitBtn1", "Button1", or "q<question>o<option>".
+// Names what has the focus: "BitBtn1", "Button1", "Label11", or "q<question>o<option>".
 QString FocusName(const TForm1& form)
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -20,12 +22,34 @@ QString FocusName(const TForm1& form)
     return focus ? focus->objectName() : QStringLiteral("nothing");
 }
 
+QList<int> Selections(const TForm1& form)
+{
+    QList<int> selections;
+    for (const TRadioGroup* group : form.RadioGroups())
+        selections << group->ItemIndex();
+    return selections;
+}
+
+// Presses Tab until the named control has the focus; false when a whole round did not reach it.
+bool TabTo(const TForm1& form, const QString& name)
+{
+    for (int i = 0; i < 12 && FocusName(form) != name; ++i)
+        PressKey(Qt::Key_Tab);
+    return FocusName(form) == name;
+}
+
 class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
     void focusStartsOnResetButton();
     void tabCycle_data();
     void tabCycle();
+    void keysOnOption_data();
+    void keysOnOption();
+    void keysOnTallyLine_data();
+    void keysOnTallyLine();
+    void tallyLineShowsFocusMark();
+    void clickOnTallyLineLeavesFocus();
     void arrowsMoveWithinBlockAndSelect_data();
     void arrowsMoveWithinBlockAndSelect();
 };
@@ -38,42 +62,174 @@ void KeyboardTest::focusStartsOnResetButton()
 
 void KeyboardTest::tabCycle_data()
 {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<Clicks>("clicks");
     QTest::addColumn<bool>("resetFirst");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QStringList>("visits");  // starting from where the clicks leave the focus
-    QTest::newRow("nothing answered, Tab") << Clicks{} << false << Qt::Key_Tab
-                                           << QStringList{"Button1", "BitBtn1", "Button1"};
-    QTest::newRow("nothing answered, Shift+Tab") << Clicks{} << false << Qt::Key_Backtab
-                                                 << QStringList{"Button1", "BitBtn1"};
+    QTest::newRow("nothing answered, Tab")
+        << "Test1" << Clicks{} << false << Qt::Key_Tab
+        << QStringList{"Button1", "q0o0", "q1o0", "q2o0", "q3o0", "q4o0", "Label11", "BitBtn1", "Button1"};
+    QTest::newRow("nothing answered, Shift+Tab")
+        << "Test1" << Clicks{} << false << Qt::Key_Backtab
+        << QStringList{"Label11", "q4o0", "q3o0", "q2o0", "q1o0", "q0o0", "Button1", "BitBtn1"};
+    QTest::newRow("Test2 nothing answered, Shift+Tab reaches the sixth block")
+        << "Test2" << Clicks{} << false << Qt::Key_Backtab << QStringList{"Label11", "q5o0", "q4o0"};
     QTest::newRow("blocks 1 and 3 answered, Tab")
-        << Clicks{{0, 3}, {2, 1}} << false << Qt::Key_Tab << QStringList{"BitBtn1", "Button1", "q0o3", "q2o1"};
+        << "Test1" << Clicks{{0, 3}, {2, 1}} << false << Qt::Key_Tab
+        << QStringList{"q3o0", "q4o0", "Label11", "BitBtn1", "Button1", "q0o3", "q1o0", "q2o1"};
     QTest::newRow("blocks 1 and 3 answered, Shift+Tab")
-        << Clicks{{0, 3}, {2, 1}} << false << Qt::Key_Backtab << QStringList{"q0o3", "Button1", "BitBtn1", "q2o1"};
+        << "Test1" << Clicks{{0, 3}, {2, 1}} << false << Qt::Key_Backtab
+        << QStringList{"q1o0", "q0o3", "Button1", "BitBtn1", "Label11", "q4o0", "q3o0", "q2o1"};
     QTest::newRow("answer changed within a block, Tab")
-        << Clicks{{4, 0}, {1, 2}, {4, 2}} << false << Qt::Key_Tab << QStringList{"BitBtn1", "Button1", "q1o2", "q4o2"};
+        << "Test1" << Clicks{{4, 0}, {1, 2}, {4, 2}} << false << Qt::Key_Tab
+        << QStringList{"Label11", "BitBtn1", "Button1", "q0o0", "q1o2", "q2o0", "q3o0", "q4o2"};
+    QTest::newRow("every block answered, Shift+Tab")
+        << "Test1" << Clicks{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 1}} << false << Qt::Key_Backtab
+        << QStringList{"q3o0", "q2o3", "q1o2", "q0o1", "Button1", "BitBtn1", "Label11", "q4o1"};
     // Reset leaves the focus on an option no longer selected; Tab goes on from its block.
-    QTest::newRow("after reset, Tab") << Clicks{{0, 3}, {2, 1}} << true << Qt::Key_Tab
-                                      << QStringList{"BitBtn1", "Button1", "BitBtn1"};
-    QTest::newRow("after reset, Shift+Tab") << Clicks{{0, 3}, {2, 1}} << true << Qt::Key_Backtab
-                                            << QStringList{"Button1", "BitBtn1"};
+    QTest::newRow("after reset, Tab")
+        << "Test1" << Clicks{{0, 3}, {2, 1}} << true << Qt::Key_Tab
+        << QStringList{"q3o0", "q4o0", "Label11", "BitBtn1", "Button1", "q0o0", "q1o0", "q2o0"};
+    QTest::newRow("after reset, Shift+Tab")
+        << "Test1" << Clicks{{0, 3}, {2, 1}} << true << Qt::Key_Backtab
+        << QStringList{"q1o0", "q0o0", "Button1", "BitBtn1", "Label11", "q4o0", "q3o0", "q2o0"};
 }
 
 void KeyboardTest::tabCycle()
 {
+    QFETCH(QString, program);
     QFETCH(Clicks, clicks);
     QFETCH(bool, resetFirst);
     QFETCH(Qt::Key, key);
     QFETCH(QStringList, visits);
-    const auto form = OpenWindow(QStringLiteral("Test1"));
+    const auto form = OpenWindow(program);
     for (const QPoint& click : clicks)
         ClickOption(*form, click.x(), click.y());
     if (resetFirst)
         PressKey(Qt::Key_Escape);
+    const QList<int> before = Selections(*form);
+    const int score = form->QuizState().Score();
     for (const QString& expected : visits) {
         PressKey(key);
         QCOMPARE(FocusName(*form), expected);
     }
+    // Passing through a block selects nothing: a learner who only reads has not answered.
+    QCOMPARE(Selections(*form), before);
+    QCOMPARE(form->QuizState().Score(), score);
+}
+
+void KeyboardTest::keysOnOption_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<int>("tabs");  // from where the clicks leave the focus; negative: Shift+Tab
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("clickEvents");
+    QTest::newRow("Space selects the first option of an unanswered block")
+        << "Test1" << Clicks{} << 2 << Qt::Key_Space << 0 << 0 << 1;
+    QTest::newRow("Space in Test2's last block") << "Test2" << Clicks{} << -2 << Qt::Key_Space << 5 << 0 << 1;
+    QTest::newRow("Space on the selected option changes nothing")
+        << "Test1" << Clicks{{1, 1}} << 0 << Qt::Key_Space << 1 << 1 << 0;
+    QTest::newRow("Space on an option left unselected by reset selects it")
+        << "Test1" << Clicks{{2, 2}, {-1, -1}} << 0 << Qt::Key_Space << 2 << 2 << 1;
+    QTest::newRow("Enter on an unselected option does nothing")
+        << "Test1" << Clicks{} << 2 << Qt::Key_Return << 0 << -1 << 0;
+    QTest::newRow("Enter on the selected option does nothing")
+        << "Test1" << Clicks{{3, 2}} << 0 << Qt::Key_Return << 3 << 2 << 0;
+}
+
+// clicks: {-1, -1} stands for Escape.
+void KeyboardTest::keysOnOption()
+{
+    QFETCH(QString, program);
+    QFETCH(Clicks, clicks);
+    QFETCH(int, tabs);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, question);
+    QFETCH(int, selected);
+    QFETCH(int, clickEvents);
+    const auto form = OpenWindow(program);
+    for (const QPoint& click : clicks) {
+        if (click.x() < 0)
+            PressKey(Qt::Key_Escape);
+        else
+            ClickOption(*form, click.x(), click.y());
+    }
+    for (int i = 0; i < std::abs(tabs); ++i)
+        PressKey(tabs > 0 ? Qt::Key_Tab : Qt::Key_Backtab);
+    TRadioGroup* group = form->RadioGroups()[static_cast<std::size_t>(question)];
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(group->IndexOf(focused) >= 0);
+    QSignalSpy groupClicks(group, &TRadioGroup::Click);
+    const QString grade = form->Panel1->Caption();
+
+    PressKey(key);
+    QCOMPARE(group->ItemIndex(), selected);
+    QCOMPARE(form->QuizState().Selection(question), selected);
+    QCOMPARE(groupClicks.count(), clickEvents);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(form->Panel1->Caption(), grade);
+}
+
+void KeyboardTest::keysOnTallyLine_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("tally");
+    const QString untouched = QStringLiteral("Количество набранных баллов");
+    QTest::newRow("Space shows the tally") << "Test1" << Clicks{{0, 3}, {1, 1}} << Qt::Key_Space
+                                           << Qt::KeyboardModifiers{} << "2";
+    QTest::newRow("Enter shows the tally") << "Test1" << Clicks{{1, 1}, {1, 0}, {1, 1}} << Qt::Key_Return
+                                           << Qt::KeyboardModifiers{} << "2";
+    QTest::newRow("keypad Enter shows the tally") << "Test2" << Clicks{} << Qt::Key_Enter
+                                                  << Qt::KeyboardModifiers{Qt::KeypadModifier} << "0";
+    QTest::newRow("Ctrl+Enter shows nothing") << "Test1" << Clicks{{1, 1}} << Qt::Key_Return
+                                              << Qt::KeyboardModifiers{Qt::ControlModifier} << untouched;
+    QTest::newRow("a letter shows nothing") << "Test1" << Clicks{{1, 1}} << Qt::Key_A << Qt::KeyboardModifiers{}
+                                            << untouched;
+}
+
+void KeyboardTest::keysOnTallyLine()
+{
+    QFETCH(QString, program);
+    QFETCH(Clicks, clicks);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, tally);
+    const auto form = OpenWindow(program);
+    for (const QPoint& click : clicks)
+        ClickOption(*form, click.x(), click.y());
+    QVERIFY(TabTo(*form, QStringLiteral("Label11")));
+    QCOMPARE(form->Label11->Caption(), QStringLiteral("Количество набранных баллов"));
+
+    PressKey(key, modifiers);
+    QCOMPARE(form->Label11->Caption(), tally);
+    QCOMPARE(FocusName(*form), QStringLiteral("Label11"));
+}
+
+void KeyboardTest::tallyLineShowsFocusMark()
+{
+    const auto form = OpenWindow(QStringLiteral("Test1"));
+    const QImage unfocused = form->Label11->grab().toImage();
+    QVERIFY(TabTo(*form, QStringLiteral("Label11")));
+    QVERIFY(form->Label11->grab().toImage() != unfocused);
+    QCOMPARE(form->Label11->size(), unfocused.size());
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(form->Label11->grab().toImage(), unfocused);
+}
+
+void KeyboardTest::clickOnTallyLineLeavesFocus()
+{
+    const auto form = OpenWindow(QStringLiteral("Test1"));
+    ClickOption(*form, 1, 1);
+    Click(form->Label11);
+    QCOMPARE(form->Label11->Caption(), QStringLiteral("1"));
+    QCOMPARE(FocusName(*form), QStringLiteral("q1o1"));
 }
 
 void KeyboardTest::arrowsMoveWithinBlockAndSelect_data()

@@ -51,13 +51,15 @@ void ResetTest::resetClearsOnlyGradeAndSelections()
     case Way::EscapeOnOption:
         break;
     case Way::EscapeOnButton1:
-        PressKey(Qt::Key_Tab);
-        PressKey(Qt::Key_Tab);
+        // From the third block back over the second and the first.
+        for (int i = 0; i < 3; ++i)
+            PressKey(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), form->Button1);
         break;
     case Way::EnterOnBitBtn1:
     case Way::SpaceOnBitBtn1:
-        PressKey(Qt::Key_Tab);
+        for (int i = 0; i < 4; ++i)
+            PressKey(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
         break;
     }

@@ -12,6 +12,7 @@ std::unique_ptr<QObject> CreateResetTest();
 std::unique_ptr<QObject> CreateKeyboardTest();
 std::unique_ptr<QObject> CreateProgramTest();
 std::unique_ptr<QObject> CreateDesktopTest();
+std::unique_ptr<QObject> CreateAccessibilityTest();
 
 // window_tests [TestClass [Qt Test options...]]: one CTest entry per class.
 int main(int argc, char** argv)
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         {QStringLiteral("EndOfTestTest"), CreateEndOfTestTest}, {QStringLiteral("ResetTest"), CreateResetTest},
         {QStringLiteral("KeyboardTest"), CreateKeyboardTest},   {QStringLiteral("ProgramTest"), CreateProgramTest},
         {QStringLiteral("DesktopTest"), CreateDesktopTest},
+        {QStringLiteral("AccessibilityTest"), CreateAccessibilityTest},
     };
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QStringList arguments{QString::fromLocal8Bit(argv[0])};

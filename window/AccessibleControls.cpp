@@ -1,0 +1,30 @@
+#include "AccessibleControls.h"
+
+#include "TAccessibleOption.h"
+#include "TAccessibleLabel.h"
+#include "TAnnouncement.h"
+#include "TLabel.h"
+#include "TRadioOption.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface* AccessibleControl(const QString&, QObject* object)
+{
+    if (auto* option = qobject_cast<TRadioOption*>(object))
+        return new TAccessibleOption(option);
+    if (auto* label = qobject_cast<TLabel*>(object))
+        return new TAccessibleLabel(label);
+    if (auto* announcement = qobject_cast<TAnnouncement*>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleControls()
+{
+    static const bool installed = (QAccessible::installFactory(AccessibleControl), true);
+    Q_UNUSED(installed);
+}

@@ -1,0 +1,44 @@
+#include "TAccessibleOption.h"
+
+#include "TRadioOption.h"
+
+TAccessibleOption::TAccessibleOption(TRadioOption* option)
+    : QAccessibleWidget(option, QAccessible::RadioButton)
+{
+}
+
+TRadioOption* TAccessibleOption::Option() const
+{
+    return static_cast<TRadioOption*>(widget());
+}
+
+QAccessible::State TAccessibleOption::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = Option()->isChecked();
+    return state;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TAccessibleOption::relations(
+    QAccessible::Relation match) const
+{
+    auto all = QAccessibleWidget::relations(match);
+    QAccessibleInterface* block = parent();
+    all.removeIf([block](const auto& relation) {
+        return relation.second == QAccessible::Label && relation.first == block;
+    });
+    return all;
+}
+
+QStringList TAccessibleOption::actionNames() const
+{
+    return {pressAction()};
+}
+
+// Selecting by assistive technology is a click, as Space is.
+void TAccessibleOption::doAction(const QString& actionName)
+{
+    if (actionName == pressAction() && Option()->isEnabled())
+        Option()->click();
+}

@@ -176,7 +176,8 @@ void AccessibilityTest::announcementIsNeverSeenNorClicked()
         QVERIFY(form->Client()->childAt(corner) != announcement);
     // The panel's "Оценка" is gone; every other pixel is as it was.
     const QImage after = form->Client()->grab().toImage();
-    const QRect panel = form->Panel1->geometry();
+    const qreal ratio = after.devicePixelRatio();
+    const QRect panel(form->Panel1->geometry().topLeft() * ratio, form->Panel1->geometry().size() * ratio);
     for (int y = 0; y < after.height(); y += 3)
         for (int x = 0; x < after.width(); x += 3)
             if (!panel.contains(x, y) && after.pixel(x, y) != before.pixel(x, y))

@@ -218,7 +218,7 @@ void KeyboardTest::tallyLineShowsFocusMark()
     const QImage unfocused = form->Label11->grab().toImage();
     QVERIFY(TabTo(*form, QStringLiteral("Label11")));
     QVERIFY(form->Label11->grab().toImage() != unfocused);
-    QCOMPARE(form->Label11->size(), unfocused.size());
+    QCOMPARE(form->Label11->size(), unfocused.deviceIndependentSize().toSize());
     PressKey(Qt::Key_Tab);
     QCOMPARE(form->Label11->grab().toImage(), unfocused);
 }

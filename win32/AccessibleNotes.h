@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+struct IAccPropServices;
+
+// What standard controls cannot tell a screen reader by themselves, added through
+// Microsoft Active Accessibility's dynamic annotation: the verdict on a question
+// block and that the tally line is a button. Where the service is missing,
+// nothing is added and the window works as before.
+class TAccessibleNotes {
+public:
+    TAccessibleNotes();
+    TAccessibleNotes(const TAccessibleNotes&) = delete;
+    TAccessibleNotes& operator=(const TAccessibleNotes&) = delete;
+    ~TAccessibleNotes();
+
+    void SetDescription(HWND control, const std::wstring& description);
+    void SetButtonRole(HWND control, const std::wstring& defaultAction);
+    // To call before the controls go.
+    void Clear(HWND control);
+
+private:
+    IAccPropServices* services_ = nullptr;
+};

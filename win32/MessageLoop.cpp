@@ -1,0 +1,36 @@
+#include "MessageLoop.h"
+
+#include "Application.h"
+#include "ApplicationTitle.h"
+#include "Text.h"
+#include "Unit1.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <string>
+
+void StartApplication()
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    SetApplicationTitle(Widen(ApplicationTitle(Narrow(path))));
+}
+
+int RunMessageLoop(TForm1& form)
+{
+    ShowWindow(form.Handle(), SW_SHOWDEFAULT);
+    UpdateWindow(form.Handle());
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (form.PreTranslateMessage(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}

@@ -53,5 +53,5 @@ quiz_wine_prefix "$template" "$prefix"
 export WINEPREFIX=$prefix QUIZ_WINE=$quiz_wine
 [ "$dpi" = 96 ] || quiz_wine_dpi "$prefix" "$dpi"
 # The prefix's services start now, not inside the first program a test runs.
-"$quiz_wine" wineboot >/dev/null 2>&1 </dev/null
+"$quiz_wine" cmd /c exit >/dev/null 2>&1 </dev/null
 "$@"

@@ -165,7 +165,7 @@ class Window:
     # The learner's hands.
     def click(self, control):
         l, t, r, b = control["rect"]
-        subprocess.run(["xdotool", "mousemove", "--sync", str((l + r) // 2), str((t + b) // 2), "click", "1"],
+        subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "1"],
                        check=True)
 
     def key(self, name):

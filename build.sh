@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer, a teacher and CI:
-#   ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots
+#   ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | windows
 # Every sub-command first installs the Debian packages it needs (only the missing ones).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,6 +10,8 @@ build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest
 display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi python3-gi desktop-file-utils dpkg-dev)
 bench_packages=(libx11-dev)
 leak_packages=(valgrind)
+# The Windows build: cross compiler, GoogleTest's sources, Wine with its fonts, NSIS.
+windows_packages=(cmake make python3 g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine nsis zip)
 
 install_missing() {
     local missing=()
@@ -33,6 +35,12 @@ configure_and_build() {  # build dir, extra cmake arguments...
     cmake --build "$dir" -j "$(nproc)"
 }
 
+# Test1.exe, Test2.exe, the zip and the installer in build-windows/ (programs in bin/).
+build_windows() {
+    configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQUIZ_WIN32=ON \
+        -DCMAKE_BUILD_TYPE=Release
+}
+
 cmd=${1:-}
 case "$cmd" in
 build)
@@ -40,9 +48,20 @@ build)
     configure_and_build build
     ;;
 test)
-    install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}"
+    install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}" "${windows_packages[@]}"
     configure_and_build build
-    cd build && ctest --output-on-failure
+    status=0
+    (cd build && ctest --output-on-failure) || status=$?
+    # The Windows suite: unit tests, end-to-end and installer, all under Wine.
+    build_windows
+    (cd build-windows && ctest --output-on-failure -j 2) || status=$?
+    exit "$status"
+    ;;
+windows)
+    install_missing "${windows_packages[@]}"
+    build_windows
+    ls -l build-windows/bin/Test1.exe build-windows/bin/Test2.exe build-windows/HydrolysisTests-*-windows.zip \
+        build-windows/HydrolysisTests-*-windows-installer.exe
     ;;
 run)
     program=${2:-}
@@ -71,7 +90,7 @@ screenshots)
     exec tests/e2e/screenshots.sh build docs/screenshots
     ;;
 *)
-    echo "usage: ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots" >&2
+    echo "usage: ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | windows" >&2
     exit 2
     ;;
 esac

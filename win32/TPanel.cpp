@@ -14,7 +14,7 @@ TPanel::TPanel(HWND parent, const TPanelLayout& design)
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, nullptr,
                                nullptr);
     TTTOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // what version 5 of the common controls knows too
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = parent;
     tool.uId = reinterpret_cast<UINT_PTR>(handle_);
@@ -27,7 +27,7 @@ void TPanel::SetCaption(const std::wstring& caption)
     caption_ = caption;
     SetWindowTextW(handle_, caption_.c_str());
     TTTOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // what version 5 of the common controls knows too
     tool.hwnd = GetParent(handle_);
     tool.uId = reinterpret_cast<UINT_PTR>(handle_);
     tool.lpszText = caption_.data();

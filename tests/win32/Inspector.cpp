@@ -5,6 +5,8 @@
 //   inspector.exe --serve TITLE    one look per line read from standard input
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -80,9 +82,40 @@ std::string Children(HWND parent, HWND focus)
     return out + "]";
 }
 
+// A tooltip keeps its text from WM_GETTEXT; its current tool is asked for in a
+// buffer inside the tooltip's own process.
+std::wstring TipText(HWND tip, DWORD process)
+{
+    HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process);
+    if (!target)
+        return {};
+    constexpr std::size_t textOffset = 512;
+    constexpr std::size_t textChars = 1024;
+    auto* remote = static_cast<char*>(VirtualAllocEx(target, nullptr, textOffset + textChars * sizeof(wchar_t),
+                                                     MEM_COMMIT, PAGE_READWRITE));
+    std::wstring text;
+    if (remote) {
+        TTTOOLINFOW info{};
+        info.cbSize = TTTOOLINFOW_V2_SIZE;
+        info.lpszText = reinterpret_cast<wchar_t*>(remote + textOffset);
+        const wchar_t empty = L'\0';
+        WriteProcessMemory(target, remote, &info, sizeof(info), nullptr);
+        WriteProcessMemory(target, remote + textOffset, &empty, sizeof(empty), nullptr);
+        if (SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(remote))) {
+            std::wstring buffer(textChars, L'\0');
+            ReadProcessMemory(target, remote + textOffset, buffer.data(), (textChars - 1) * sizeof(wchar_t), nullptr);
+            text.assign(buffer.c_str());
+        }
+        VirtualFreeEx(target, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(target);
+    return text;
+}
+
 struct Search {
     DWORD process;
     std::vector<HWND> boxes;
+    std::vector<HWND> tips;
 };
 
 BOOL CALLBACK CollectBox(HWND window, LPARAM data)
@@ -92,6 +125,8 @@ BOOL CALLBACK CollectBox(HWND window, LPARAM data)
     GetWindowThreadProcessId(window, &process);
     if (process == search->process && IsWindowVisible(window) && ClassOf(window) == L"#32770")
         search->boxes.push_back(window);
+    if (process == search->process && IsWindowVisible(window) && ClassOf(window) == L"tooltips_class32")
+        search->tips.push_back(window);
     return TRUE;
 }
 
@@ -121,14 +156,23 @@ bool Look(const wchar_t* title)
                       ",\"hscroll\":" + ((style & WS_HSCROLL) ? "true" : "false") +
                       ",\"vscroll\":" + ((style & WS_VSCROLL) ? "true" : "false") +
                       ",\"active\":" + (gui.hwndActive == form ? "true" : "false") +
+                      ",\"desktop\":[" + std::to_string(GetSysColor(COLOR_WINDOW)) + "," +
+                      std::to_string(GetSysColor(COLOR_WINDOWTEXT)) + "," + std::to_string(GetSysColor(COLOR_BTNFACE)) +
+                      "]" +
                       ",\"controls\":" + Children(form, gui.hwndFocus) + ",\"boxes\":[";
-    Search search{process, {}};
+    Search search{process, {}, {}};
     EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&search));
     for (std::size_t i = 0; i < search.boxes.size(); ++i) {
         if (i)
             out += ",";
         out += "{\"title\":" + Json(Text(search.boxes[i])) + ",\"rect\":" + Rect(search.boxes[i]) +
                ",\"controls\":" + Children(search.boxes[i], gui.hwndFocus) + "}";
+    }
+    out += "],\"tips\":[";
+    for (std::size_t i = 0; i < search.tips.size(); ++i) {
+        if (i)
+            out += ",";
+        out += Json(TipText(search.tips[i], process));
     }
     out += "]}";
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A private desktop for one Windows test: Xvfb, openbox and a Wine prefix of its
 # own, all ended afterwards.
-#   session.sh TEMPLATE [--screen WxH] [--dpi N] command...
+#   session.sh TEMPLATE [--screen WxH] [--dpi N] [--dark] command...
 # The command finds the desktop in DISPLAY and the prefix in WINEPREFIX; QUIZ_WINE
 # names the wine program. Exit status 77 (skipped) when Xvfb or Wine is missing.
 set -euo pipefail
@@ -12,10 +12,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 template=$1; shift
 screen=1280x1024
 dpi=96
+dark=
 while [ $# -gt 0 ]; do
     case "$1" in
     --screen) screen=$2; shift 2 ;;
     --dpi) dpi=$2; shift 2 ;;
+    --dark) dark=1; shift ;;
     *) break ;;
     esac
 done
@@ -52,6 +54,7 @@ done
 quiz_wine_prefix "$template" "$prefix"
 export WINEPREFIX=$prefix QUIZ_WINE=$quiz_wine
 [ "$dpi" = 96 ] || quiz_wine_dpi "$prefix" "$dpi"
+[ -z "$dark" ] || quiz_wine_dark "$prefix"
 # The prefix's services start now, not inside the first program a test runs.
 "$quiz_wine" cmd /c exit >/dev/null 2>&1 </dev/null
 "$@"

@@ -5,7 +5,7 @@ same prefix, colours from screenshots. Run inside tests/win32/session.sh:
 
   win32_e2e.py --inspector inspector.exe PROGRAM.exe Test1|Test2 GROUP
 
-GROUP: window | scoring | keyboard | lifecycle | small_work_area | dpi144 | error_box.
+GROUP: window | scoring | keyboard | lifecycle | small_work_area | dpi144 | dark_desktop | error_box.
 Every case is a named row; a failing row names itself and the run goes on to the end.
 """
 import json
@@ -312,6 +312,31 @@ def check_scoring(window, quiz, checks):
                      ["Верно" if q < score else "Неверно" for q in range(n)])
         window.tally(str(score), "tally after the end of test")
 
+    checks.row = "the whole grade word in the grade panel's tooltip"
+    panel = window.control("Panel1")
+    subprocess.run(["xdotool", "mousemove", str((panel["rect"][0] + panel["rect"][2]) // 2),
+                    str((panel["rect"][1] + panel["rect"][3]) // 2)], check=True)
+    text = band_of(quiz, n)[0]
+    state = window.wait("tooltip shown", lambda s: text in s["tips"])
+    checks.true("tooltip text", text in state.get("tips", []), str(state.get("tips")))
+
+    checks.row = "quick double clicks count once"
+    window.reset()
+    model = Model(quiz)
+    for q in (1, 2):
+        option = window.option(q, keys[q])
+        l, t, r, b = option["rect"]
+        subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "--repeat", "2",
+                        "--delay", "60", "1"], check=True)
+        model.select(q, keys[q])
+    window.wait("double-clicked options selected", lambda s: window.selections(s)[1:3] == [keys[1], keys[2]])
+    label = window.control("Label11")
+    l, t, r, b = label["rect"]
+    subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "--repeat", "2",
+                    "--delay", "60", "1"], check=True)
+    state = window.wait("double click on the tally line", lambda s: window.control("Label11", s)["text"] == "2")
+    checks.equal("tally after double clicks", window.control("Label11", state)["text"], str(model.score))
+
     checks.row = "reset by the button keeps colours and the tally text"
     window.choose(0, keys[0])
     window.click(window.control("BitBtn1"))
@@ -319,7 +344,7 @@ def check_scoring(window, quiz, checks):
     frame = window.blocks(state)[0][0]
     checks.equal("first block stays green", Screen().at(frame["rect"][0] + 4, (frame["rect"][1] + frame["rect"][3]) // 2),
                  GREEN)
-    checks.equal("tally line keeps its text", window.control("Label11", state)["text"], str(n))
+    checks.equal("tally line keeps its text", window.control("Label11", state)["text"], "2")
 
     checks.row = "reset by Escape, not by Shift+Escape"
     window.choose(1, 0)
@@ -455,6 +480,20 @@ def check_small_work_area(window, quiz, checks):
     checks.equal("exit status", window.close(), 0)
 
 
+def check_dark_desktop(window, quiz, checks):
+    checks.row = "a dark desktop: the window keeps the classic light colours"
+    state = window.state
+    checks.equal("the desktop itself is dark (window, window text)", state["desktop"][:2], [0, 0xFFFFFF])
+    screen = Screen()
+    background = quiz["background"] or "#F0F0F0"
+    checks.equal("window background", screen.at(state["client"][0] + 2, state["client"][1] + 2), background)
+    panel = window.control("Panel1")["rect"]
+    checks.equal("grade panel face", screen.at(panel[0] + 3, panel[1] + 3), "#F0F0F0")
+    heading = window.control("Label1")["rect"]
+    checks.true("heading written in black", screen.count(heading, "#000000") > 20)
+    checks.equal("exit status", window.close(), 0)
+
+
 def check_dpi144(window, quiz, checks):
     check_window(window, quiz, checks, 1.5)
     checks.row = "outer size scaled by 1.5"
@@ -483,7 +522,7 @@ def main():
     else:
         {"scoring": check_scoring, "keyboard": check_keyboard, "lifecycle": check_lifecycle,
          "error_box": check_error_box, "small_work_area": check_small_work_area,
-         "dpi144": check_dpi144}[group](window, quiz, checks)
+         "dpi144": check_dpi144, "dark_desktop": check_dark_desktop}[group](window, quiz, checks)
     if window.process.poll() is None:
         window.close()
     print("%s %s: %d passed, %d failed (%.1f s)" % (name, group, checks.passed, checks.failed,

@@ -74,3 +74,9 @@ quiz_wine_dpi() {  # prefix, dots per inch
     WINEPREFIX=$1 "$quiz_wine" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
         /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
 }
+
+quiz_wine_dark() {  # prefix: a desktop with light text on dark windows
+    printf '%s\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Control Panel\Colors]' '"Window"="0 0 0"' \
+        '"WindowText"="255 255 255"' '"ButtonFace"="32 32 32"' '"ButtonText"="255 255 255"' >"$1/dark.reg"
+    WINEPREFIX=$1 "$quiz_wine" regedit /S "Z:${1//\//\\}\\dark.reg" >/dev/null 2>&1
+}

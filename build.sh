@@ -80,9 +80,12 @@ sanitize)
         ctest --output-on-failure -L 'unit|window|storm'
     ;;
 bench)
-    install_missing "${build_packages[@]}" "${display_packages[@]}" "${bench_packages[@]}"
+    install_missing "${build_packages[@]}" "${display_packages[@]}" "${bench_packages[@]}" "${windows_packages[@]}"
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release
-    exec bench/run.sh build-bench
+    bench/run.sh build-bench
+    # The .exe files under Wine against a bare Win32 window (bench_probe from build-bench).
+    build_windows
+    exec bench/run_windows.sh build-bench build-windows
     ;;
 screenshots)
     install_missing "${build_packages[@]}" "${display_packages[@]}"

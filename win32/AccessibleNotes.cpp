@@ -4,10 +4,26 @@
 
 #include <oleacc.h>
 
-TAccessibleNotes::TAccessibleNotes()
+// COM is loaded by name: a program that never meets an assistive program does
+// not load it at all.
+void TAccessibleNotes::Start()
 {
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&services_))))
+    if (started_)
+        return;
+    started_ = true;
+    using InitializeFunction = HRESULT(WINAPI*)(void*, DWORD);
+    using CreateFunction = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    HMODULE com = LoadLibraryW(L"ole32.dll");
+    if (!com)
+        return;
+    const auto initialize = reinterpret_cast<InitializeFunction>(
+        reinterpret_cast<void*>(GetProcAddress(com, "CoInitializeEx")));
+    const auto create = reinterpret_cast<CreateFunction>(
+        reinterpret_cast<void*>(GetProcAddress(com, "CoCreateInstance")));
+    if (!initialize || !create || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED)))
+        return;
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&services_))))
         services_ = nullptr;
 }
 
@@ -28,8 +44,7 @@ void TAccessibleNotes::SetButtonRole(HWND control, const std::wstring& defaultAc
 {
     if (!services_)
         return;
-    VARIANT role;
-    VariantInit(&role);
+    VARIANT role{};
     role.vt = VT_I4;
     role.lVal = ROLE_SYSTEM_PUSHBUTTON;
     services_->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);

@@ -5,17 +5,11 @@
 #include "Text.h"
 #include "Unit1.h"
 
-#include <commctrl.h>
-#include <objbase.h>
 
 #include <string>
 
 void StartApplication()
 {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
-
     std::wstring path(32768, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
     SetApplicationTitle(Widen(ApplicationTitle(Narrow(path))));

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Appearance.h"
+#include "ControlHook.h"
 #include "HandlerGuard.h"
 #include "TBitBtn.h"
 #include "TButton.h"
@@ -10,13 +11,12 @@
 #include "TVerdictMark.h"
 #include "Text.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 namespace {
 
-enum TSubclass : UINT_PTR { OptionSubclass = 1, Label11Subclass = 2 };
+// What a hooked control is to the window.
+enum THookId : UINT_PTR { OptionSubclass = 1, Label11Subclass = 2, OtherSubclass = 3 };
 
 bool KeyDown(int key)
 {
@@ -56,6 +56,16 @@ TForm1::~TForm1()
     notes_.Clear(label11_->Handle());
 }
 
+void TForm1::StartAccessibleNotes()
+{
+    if (notes_.Started())
+        return;
+    notes_.Start();
+    notes_.SetButtonRole(label11_->Handle(), L"Показать баллы");
+    for (std::size_t q = 0; q < verdicts_.size() && q < radioGroups_.size(); ++q)
+        notes_.SetDescription(radioGroups_[q]->Frame(), verdicts_[q] ? L"Верно" : L"Неверно");
+}
+
 void TForm1::CreateControls(const TQuiz& quiz)
 {
     HWND form = Handle();
@@ -65,8 +75,7 @@ void TForm1::CreateControls(const TQuiz& quiz)
         radioGroups_.push_back(std::make_unique<TRadioGroup>(form, quiz.Questions[q], layout_.RadioGroups[q]));
         *named[q] = radioGroups_.back().get();
         for (int i = 0; i < radioGroups_.back()->OptionCount(); ++i)
-            SetWindowSubclass(radioGroups_.back()->Option(i), ControlProc, OptionSubclass,
-                              reinterpret_cast<DWORD_PTR>(this));
+            HookControl(radioGroups_.back()->Option(i), ControlProc, OptionSubclass, this);
     };
 
     // Created in the design's order, which is also the order a screen reader reads.
@@ -79,12 +88,16 @@ void TForm1::CreateControls(const TQuiz& quiz)
     Panel1 = panel1_.get();
     label11_ = std::make_unique<TLabel>(form, layout_.Label11, true);
     Label11 = label11_.get();
-    SetWindowSubclass(label11_->Handle(), ControlProc, Label11Subclass, reinterpret_cast<DWORD_PTR>(this));
-    notes_.SetButtonRole(label11_->Handle(), L"Показать баллы");
+    HookControl(label11_->Handle(), ControlProc, Label11Subclass, this);
     bitBtn1_ = std::make_unique<TBitBtn>(form, layout_.BitBtn1);
     BitBtn1 = bitBtn1_.get();
     button1_ = std::make_unique<TButton>(form, layout_.Button1);
     Button1 = button1_.get();
+    // Every other control too, to notice the first question of an assistive program.
+    for (HWND control : {label1_->Handle(), panel1_->Handle(), bitBtn1_->Handle(), button1_->Handle()})
+        HookControl(control, ControlProc, OtherSubclass, this);
+    for (const auto& group : radioGroups_)
+        HookControl(group->Frame(), ControlProc, OtherSubclass, this);
 
     int right = 0;
     int bottom = 0;
@@ -142,6 +155,7 @@ void TForm1::Label11Click(HWND)
 void TForm1::Button1Click(HWND)
 {
     const TQuizResult result = quizState_.FinishTest();
+    verdicts_.assign(result.Correct.begin(), result.Correct.end());
     for (std::size_t q = 0; q < radioGroups_.size() && q < result.Correct.size(); ++q) {
         const bool correct = result.Correct[q];
         radioGroups_[q]->Color = correct ? clGreen : clRed;
@@ -376,6 +390,9 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item)
 LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_GETOBJECT:
+        StartAccessibleNotes();
+        break;
     case WM_COMMAND:
         if (lParam)
             Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
@@ -405,21 +422,24 @@ LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return TForm::WindowProc(message, wParam, lParam);
 }
 
-LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR form)
+LRESULT TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, void* form)
 {
-    auto* self = reinterpret_cast<TForm1*>(form);
+    auto* self = static_cast<TForm1*>(form);
     switch (message) {
+    case WM_GETOBJECT:
+        self->StartAccessibleNotes();
+        break;
     case WM_SETFOCUS:
         if (id == OptionSubclass) {
             // A radio button that gets the focus from anything but a mouse click
             // reports a click; only the learner's own choice may select.
             ++self->focusing_;
-            const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+            const LRESULT result = CallPreviousProc(control, message, wParam, lParam);
             --self->focusing_;
             return result;
         }
-        InvalidateRect(control, nullptr, TRUE);
+        if (id == Label11Subclass)
+            InvalidateRect(control, nullptr, TRUE);
         break;
     case WM_KILLFOCUS:
         if (id == Label11Subclass)
@@ -427,7 +447,7 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
         break;
     case WM_PAINT:
         if (id == Label11Subclass) {
-            const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+            const LRESULT result = CallPreviousProc(control, message, wParam, lParam);
             if (GetFocus() == control) {
                 RECT bounds{};
                 GetClientRect(control, &bounds);
@@ -438,11 +458,14 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
             return result;
         }
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(control, ControlProc, id);
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        if (control == self->panel1_->Handle())
+            self->panel1_->ShowTooltipFrom(message, wParam, lParam);
         break;
     default:
         break;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return CallPreviousProc(control, message, wParam, lParam);
 }

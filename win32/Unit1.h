@@ -63,14 +63,14 @@ protected:
     void PaintBackground(HDC dc) override;
 
 private:
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                       DWORD_PTR form);
+    static LRESULT ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, void* form);
 
     void CreateControls(const TQuiz& quiz);
     void Command(HWND control, WORD code);
     void ChooseOption(std::size_t block, int option);
     void ShowVerdictMark(std::size_t block, bool correct);
     void DrawItem(const DRAWITEMSTRUCT& item);
+    void StartAccessibleNotes();
     LRESULT ControlColour(HDC dc, HWND control);
     COLORREF FormColour() const;
 
@@ -91,6 +91,7 @@ private:
     std::unique_ptr<TBitBtn> bitBtn1_;
     std::unique_ptr<TButton> button1_;
     std::vector<std::unique_ptr<TVerdictMark>> verdictMarks_;
+    std::vector<int> verdicts_;  // 1 right, 0 wrong, per block; empty before the first end of test
     TAccessibleNotes notes_;
     HWND lastFocus_ = nullptr;
     int focusing_ = 0;  // radio buttons report a focus from code as a click

@@ -17,7 +17,11 @@ void StartApplication()
 
 int RunMessageLoop(TForm1& form)
 {
-    ShowWindow(form.Handle(), SW_SHOWDEFAULT);
+    // As the launcher (a shortcut's "Run: maximised", start /max) asks.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    ShowWindow(form.Handle(), (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL);
     UpdateWindow(form.Handle());
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 
+#include <algorithm>
 #include <string>
 
 TBitBtn::TBitBtn(HWND parent, const TControlLayout& design)

@@ -205,15 +205,14 @@ LRESULT TForm::FormProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL:
         Scroll(SB_VERT, wParam);
         return 0;
-    case WM_MOUSEWHEEL:
-        ScrollTo(static_cast<int>(scroll_.x),
-                 std::clamp(static_cast<int>(scroll_.y) - GET_WHEEL_DELTA_WPARAM(wParam) * Scale(48, dpi_) / WHEEL_DELTA,
-                            0, std::max(0, Scale(static_cast<int>(extent_.cy), dpi_) - [&] {
-                                RECT client{};
-                                GetClientRect(handle_, &client);
-                                return static_cast<int>(client.bottom);
-                            }())));
+    case WM_MOUSEWHEEL: {
+        RECT client{};
+        GetClientRect(handle_, &client);
+        const int bottom = std::max(0, Scale(static_cast<int>(extent_.cy), dpi_) - static_cast<int>(client.bottom));
+        const int step = GET_WHEEL_DELTA_WPARAM(wParam) * Scale(48, dpi_) / WHEEL_DELTA;
+        ScrollTo(static_cast<int>(scroll_.x), std::clamp(static_cast<int>(scroll_.y) - step, 0, bottom));
         return 0;
+    }
     case WM_ERASEBKGND:
         PaintBackground(reinterpret_cast<HDC>(wParam));
         return 1;

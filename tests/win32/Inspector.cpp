@@ -156,6 +156,8 @@ bool Look(const wchar_t* title)
                       ",\"hscroll\":" + ((style & WS_HSCROLL) ? "true" : "false") +
                       ",\"vscroll\":" + ((style & WS_VSCROLL) ? "true" : "false") +
                       ",\"active\":" + (gui.hwndActive == form ? "true" : "false") +
+                      ",\"zoomed\":" + (IsZoomed(form) ? "true" : "false") +
+                      ",\"iconic\":" + (IsIconic(form) ? "true" : "false") +
                       ",\"desktop\":[" + std::to_string(GetSysColor(COLOR_WINDOW)) + "," +
                       std::to_string(GetSysColor(COLOR_WINDOWTEXT)) + "," + std::to_string(GetSysColor(COLOR_BTNFACE)) +
                       "]" +

@@ -5,7 +5,7 @@ same prefix, colours from screenshots. Run inside tests/win32/session.sh:
 
   win32_e2e.py --inspector inspector.exe PROGRAM.exe Test1|Test2 GROUP
 
-GROUP: window | scoring | keyboard | lifecycle | small_work_area | dpi144 | dark_desktop | error_box.
+GROUP: window | scoring | keyboard | lifecycle | small_work_area | dpi144 | dark_desktop | maximised | error_box.
 Every case is a named row; a failing row names itself and the run goes on to the end.
 """
 import json
@@ -73,10 +73,12 @@ class Screen:
 class Window:
     """A running quiz program and what its window shows."""
 
-    def __init__(self, exe, inspector, title, checks):
+    def __init__(self, exe, inspector, title, checks, launcher=()):
         self.exe, self.inspector, self.title, self.checks = exe, inspector, title, checks
         self.looker = None
-        self.process = subprocess.Popen([WINE, exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # launcher: e.g. Windows' start command, asking for a maximised window
+        self.process = subprocess.Popen([WINE, *launcher, exe], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         self.state = self.wait("window shown with the focus on a control",
                                lambda s: s.get("active") and any(c["focused"] for c in s["controls"]), 30)
         self.x_id = subprocess.run(["xdotool", "search", "--name", "^%s$" % title],
@@ -494,6 +496,15 @@ def check_dark_desktop(window, quiz, checks):
     checks.equal("exit status", window.close(), 0)
 
 
+def check_maximised(window, quiz, checks):
+    checks.row = "started maximised when the launcher asks for it"
+    state = window.wait("maximised", lambda s: s["zoomed"])
+    checks.true("maximised", state.get("zoomed"))
+    checks.equal("the blocks keep their design place", window.blocks(state)[0][0]["rect"],
+                 design_rect(state, quiz["blocks"][0].bounds))
+    checks.equal("exit status through start /wait", window.close(), 0)
+
+
 def check_dpi144(window, quiz, checks):
     check_window(window, quiz, checks, 1.5)
     checks.row = "outer size scaled by 1.5"
@@ -513,7 +524,8 @@ def main():
     quiz = QUIZZES[name]
     checks = Checks()
     started = time.monotonic()
-    window = Window(exe, inspector, quiz["title"], checks)
+    launcher = ("start", "/wait", "/max", "/unix") if group == "maximised" else ()
+    window = Window(exe, inspector, quiz["title"], checks, launcher)
     if group == "window":
         check_geometry(window, quiz, checks)
         check_window(window, quiz, checks)
@@ -522,7 +534,8 @@ def main():
     else:
         {"scoring": check_scoring, "keyboard": check_keyboard, "lifecycle": check_lifecycle,
          "error_box": check_error_box, "small_work_area": check_small_work_area,
-         "dpi144": check_dpi144, "dark_desktop": check_dark_desktop}[group](window, quiz, checks)
+         "dpi144": check_dpi144, "dark_desktop": check_dark_desktop,
+         "maximised": check_maximised}[group](window, quiz, checks)
     if window.process.poll() is None:
         window.close()
     print("%s %s: %d passed, %d failed (%.1f s)" % (name, group, checks.passed, checks.failed,

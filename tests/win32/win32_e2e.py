@@ -431,6 +431,14 @@ def check_keyboard(window, quiz, checks):
 
 
 def check_lifecycle(window, quiz, checks):
+    checks.row = "a click on a block's caption or frame selects nothing"
+    for frame, _ in window.blocks()[:2]:
+        l, t, r, b = frame["rect"]
+        for x, y in ((l + 12, t + 4), (l + 2, (t + b) // 2), (r - 2, b - 2)):
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    window.tally("0", "tally unchanged")
+    checks.equal("nothing selected", window.selections(), [-1] * len(quiz["blocks"]))
+
     checks.row = "closing after some answers ends the program with 0"
     window.choose(0, 1)
     window.wait("chosen", lambda s: window.selections(s)[0] == 1)

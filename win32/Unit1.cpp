@@ -458,6 +458,12 @@ LRESULT TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
             return result;
         }
         break;
+    case WM_LBUTTONDBLCLK:
+        // The second click of a quick pair is a click like any other, whether
+        // the static reports it as a double click or not at all.
+        if (id == Label11Subclass)
+            return CallPreviousProc(control, WM_LBUTTONDOWN, wParam, lParam);
+        break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:

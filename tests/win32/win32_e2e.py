@@ -167,8 +167,7 @@ class Window:
     # The learner's hands.
     def click(self, control):
         l, t, r, b = control["rect"]
-        subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "1"],
-                       check=True)
+        subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "1"], check=True)
 
     def key(self, name):
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
@@ -338,6 +337,14 @@ def check_scoring(window, quiz, checks):
                     "--delay", "60", "1"], check=True)
     state = window.wait("double click on the tally line", lambda s: window.control("Label11", s)["text"] == "2")
     checks.equal("tally after double clicks", window.control("Label11", state)["text"], str(model.score))
+    # The focus is on block 3's right option: away and back adds a point, and a
+    # second click on the tally line a moment after the first must show it.
+    subprocess.run(["xdotool", "click", "1", "key", "Right", "key", "Left", "click", "1"], check=True)
+    model.select(2, (keys[2] + 1) % 4)
+    model.select(2, keys[2])
+    state = window.wait("a quick second click on the tally line",
+                        lambda s: window.control("Label11", s)["text"] == str(model.score))
+    checks.equal("tally after a quick second click", window.control("Label11", state)["text"], str(model.score))
 
     checks.row = "reset by the button keeps colours and the tally text"
     window.choose(0, keys[0])
@@ -346,7 +353,7 @@ def check_scoring(window, quiz, checks):
     frame = window.blocks(state)[0][0]
     checks.equal("first block stays green", Screen().at(frame["rect"][0] + 4, (frame["rect"][1] + frame["rect"][3]) // 2),
                  GREEN)
-    checks.equal("tally line keeps its text", window.control("Label11", state)["text"], "2")
+    checks.equal("tally line keeps its text", window.control("Label11", state)["text"], "3")
 
     checks.row = "reset by Escape, not by Shift+Escape"
     window.choose(1, 0)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer, a teacher and CI:
-#   ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS]
+#   ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows
 # Every sub-command first installs the Debian packages it needs (only the missing ones).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,6 +13,8 @@ bench_packages=(libx11-dev)
 leak_packages=(valgrind)
 # The screen reader the end-to-end tests listen to, with a speech synthesiser behind it.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+# The Windows build: cross compiler, GoogleTest's sources, Wine with its fonts, NSIS.
+windows_packages=(cmake make python3 g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine nsis zip)
 
 install_missing() {
     local missing=()
@@ -37,6 +39,12 @@ configure_and_build() {  # build dir, extra cmake arguments...
     cmake --build "$dir" -j "$(nproc)"
 }
 
+# Test1.exe, Test2.exe, the zip and the installer in build-windows/ (programs in bin/).
+build_windows() {
+    configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQUIZ_WIN32=ON \
+        -DCMAKE_BUILD_TYPE=Release
+}
+
 cmd=${1:-}
 case "$cmd" in
 build)
@@ -44,9 +52,21 @@ build)
     configure_and_build build
     ;;
 test)
-    install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}" "${screen_reader_packages[@]}"
+    install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}" "${screen_reader_packages[@]}" \
+        "${windows_packages[@]}"
     configure_and_build build
-    cd build && ctest --output-on-failure
+    status=0
+    (cd build && ctest --output-on-failure) || status=$?
+    # The Windows suite: unit tests, end-to-end and installer, all under Wine.
+    build_windows
+    (cd build-windows && ctest --output-on-failure -j 2) || status=$?
+    exit "$status"
+    ;;
+windows)
+    install_missing "${windows_packages[@]}"
+    build_windows
+    ls -l build-windows/bin/Test1.exe build-windows/bin/Test2.exe build-windows/HydrolysisTests-*-windows.zip \
+        build-windows/HydrolysisTests-*-windows-installer.exe
     ;;
 run)
     program=${2:-}
@@ -65,9 +85,12 @@ sanitize)
         ctest --output-on-failure -L 'unit|window|storm'
     ;;
 bench)
-    install_missing "${build_packages[@]}" "${display_packages[@]}" "${bench_packages[@]}"
+    install_missing "${build_packages[@]}" "${display_packages[@]}" "${bench_packages[@]}" "${windows_packages[@]}"
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release
-    exec bench/run.sh build-bench
+    bench/run.sh build-bench
+    # The .exe files under Wine against a bare Win32 window (bench_probe from build-bench).
+    build_windows
+    exec bench/run_windows.sh build-bench build-windows
     ;;
 screenshots)
     install_missing "${build_packages[@]}" "${display_packages[@]}"
@@ -96,7 +119,7 @@ orca)
     [ "$failed" -eq 0 ]
     ;;
 *)
-    echo "usage: ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS]" >&2
+    echo "usage: ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Start-up cost of Test1.exe and Test2.exe under Wine against the floor: a bare
+# Win32 window with the same controls, texts, fonts and geometry (bench_floor32).
+#
+#   bench/run_windows.sh <linux builddir> <windows builddir>   e.g. build-bench build-windows
+#
+# bench_probe (from the Linux build) starts each program through wine64 and
+# measures exec to the map of its window on a private Xvfb without a window
+# manager, and VmRSS / VmHWM of the Windows process after a settle. One private
+# Wine prefix with a warm wineserver serves every start, as on a classroom
+# computer that has run a program before. BENCH_WIN_ROUNDS rounds (15 unless
+# told), the order rotated each round.
+set -euo pipefail
+
+probe_bin=$(cd "${1:?usage: bench/run_windows.sh <linux builddir> <windows builddir>}/bin" && pwd)
+windows=$(cd "${2:?usage: bench/run_windows.sh <linux builddir> <windows builddir>}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+rounds=${BENCH_WIN_ROUNDS:-15}
+settle=${BENCH_SETTLE_MS:-200}
+for program in bench_floor32.exe Test1.exe Test2.exe; do
+    [ -f "$windows/bin/$program" ] || { echo "bench/run_windows.sh: $windows/bin/$program is not built" >&2; exit 1; }
+done
+[ -x "$probe_bin/bench_probe" ] || { echo "bench/run_windows.sh: $probe_bin/bench_probe is not built" >&2; exit 1; }
+# shellcheck source=../tests/win32/wine-prefix.sh
+. "$here/../tests/win32/wine-prefix.sh"
+
+work=$(mktemp -d)
+prefix=$work/prefix
+xvfb_pid=
+cleanup() {
+    quiz_wine_end "$prefix"
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r display_number <"$work/displayfd"
+export DISPLAY=":$display_number"
+
+quiz_wine_prefix "$windows/wine-template" "$prefix"
+export WINEPREFIX=$prefix
+"$quiz_wineserver" -p
+"$quiz_wine" cmd /c exit >/dev/null 2>&1 </dev/null
+
+probe() {  # name, program and its arguments
+    local name=$1; shift
+    local line
+    line=$("$probe_bin/bench_probe" --settle-ms "$settle" --timeout-s 30 "$quiz_wine" "$@" 2>>"$work/programs.log") || return 0
+    echo "$name $line"
+}
+
+names=(floor1 Test1 floor2 Test2)
+declare -A command=(
+    [floor1]="$windows/bin/bench_floor32.exe 1"
+    [Test1]="$windows/bin/Test1.exe"
+    [floor2]="$windows/bin/bench_floor32.exe 2"
+    [Test2]="$windows/bin/Test2.exe"
+)
+for name in "${names[@]}"; do
+    # shellcheck disable=SC2086
+    probe "$name" ${command[$name]} >/dev/null
+done
+for ((round = 0; round < rounds; round++)); do
+    for ((i = 0; i < ${#names[@]}; i++)); do
+        name=${names[(i + round) % ${#names[@]}]}
+        # shellcheck disable=SC2086
+        probe "$name" ${command[$name]}
+    done
+done >"$work/samples"
+
+quantile() {  # name, field, q, nearest rank
+    awk -v name="$1" -v field="$2" '$1 == name { for (i = 2; i <= NF; i++) { split($i, kv, "="); if (kv[1] == field) print kv[2] } }' \
+        "$work/samples" | sort -n | awk -v q="$3" '{ v[NR] = $1 } END { r = int(q * (NR - 1) + 0.5) + 1; print v[r] }'
+}
+
+echo "Windows start-up under Wine against a bare Win32 window, medians of $rounds rounds"
+echo "(Xvfb :$display_number, no window manager, warm wineserver, settle before reading memory: ${settle} ms)"
+echo
+printf '%-8s %8s %13s %9s %9s %10s %10s\n' program "map ms" "(p25-p75)" "RSS MiB" "HWM MiB" "map/floor" "RSS/floor"
+declare -A map rss hwm spread
+for name in "${names[@]}"; do
+    map[$name]=$(quantile "$name" map_us 0.5)
+    spread[$name]=$(awk -v a="$(quantile "$name" map_us 0.25)" -v b="$(quantile "$name" map_us 0.75)" \
+        'BEGIN { printf "(%.1f-%.1f)", a / 1000, b / 1000 }')
+    rss[$name]=$(quantile "$name" rss_kib 0.5)
+    hwm[$name]=$(quantile "$name" hwm_kib 0.5)
+done
+verdict=within
+for name in "${names[@]}"; do
+    case $name in Test*) floor=floor${name#Test} ;; *) floor=$name ;; esac
+    awk -v n="$name" -v m="${map[$name]}" -v s="${spread[$name]}" -v r="${rss[$name]}" -v h="${hwm[$name]}" \
+        -v fm="${map[$floor]}" -v fr="${rss[$floor]}" \
+        'BEGIN { printf "%-8s %8.1f %13s %9.1f %9.1f %9.3fx %9.3fx\n", n, m / 1000, s, r / 1024, h / 1024, m / fm, r / fr }'
+    if awk -v m="${map[$name]}" -v r="${rss[$name]}" -v fm="${map[$floor]}" -v fr="${rss[$floor]}" \
+        'BEGIN { exit !(m / fm > 1.10 || r / fr > 1.10) }'; then
+        verdict=over
+    fi
+done
+echo
+echo "floor1 / floor2: bench_floor32.exe 1 / 2, the bare Win32 window of Test1's / Test2's design"
+echo "Target: each program within 1.10x of its floor on both figures: $verdict"
+echo "Samples per program: $(awk '$1 == "Test1"' "$work/samples" | wc -l); failed starts: $(grep -c 'showed no window' "$work/programs.log" || true)"
+echo
+echo "Command: BENCH_WIN_ROUNDS=$rounds BENCH_SETTLE_MS=$settle bench/run_windows.sh $1 $2"

@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""The Windows screenshots in docs/screenshots/, made under Wine with the window frame as
+Windows draws it. Run inside tests/win32/session.sh:
+
+  screenshots.py INSPECTOR.exe BINDIR OUTDIR
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from win32_e2e import QUIZZES, Checks, Window, answers_scoring, band_of  # noqa: E402
+
+
+def main():
+    inspector, bindir, outdir = sys.argv[1:4]
+    checks = Checks()
+    for name, finish in (("Test1", True), ("Test2", False)):
+        quiz = QUIZZES[name]
+        window = Window(os.path.join(bindir, name + ".exe"), inspector, quiz["title"], checks)
+        if finish:
+            for q, i in answers_scoring(quiz, 3):
+                window.choose(q, i)
+            window.click(window.control("Button1"))
+            window.wait("grade", lambda s: window.control("Panel1", s)["text"] == band_of(quiz, 3)[0])
+            window.tally("3", "tally")
+        subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+        target = os.path.join(outdir, "%s-windows-%s.png" % (name, "finished" if finish else "start"))
+        subprocess.run(["import", "-window", window.x_id[0], target], check=True)
+        window.close()
+        print(target)
+    sys.exit(1 if checks.failed else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# A private desktop for one Windows test: Xvfb, openbox and a Wine prefix of its
+# own, all ended afterwards.
+#   session.sh TEMPLATE [--screen WxH] [--dpi N] [--dark] command...
+# The command finds the desktop in DISPLAY and the prefix in WINEPREFIX; QUIZ_WINE
+# names the wine program. Exit status 77 (skipped) when Xvfb or Wine is missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine-prefix.sh
+. "$here/wine-prefix.sh"
+
+template=$1; shift
+screen=1280x1024
+dpi=96
+dark=
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --screen) screen=$2; shift 2 ;;
+    --dpi) dpi=$2; shift 2 ;;
+    --dark) dark=1; shift ;;
+    *) break ;;
+    esac
+done
+for tool in Xvfb openbox "$quiz_wine"; do
+    command -v "$tool" >/dev/null || { echo "session.sh: $tool is missing" >&2; exit 77; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quiz-win32-session.XXXXXX")
+prefix=$work/prefix
+xvfb_pid=
+wm_pid=
+cleanup() {
+    quiz_wine_end "$prefix"
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r display_number <"$work/displayfd"
+export DISPLAY=":$display_number"
+
+# Without a window manager every close waits two seconds inside Wine.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+quiz_wine_prefix "$template" "$prefix"
+export WINEPREFIX=$prefix QUIZ_WINE=$quiz_wine
+[ "$dpi" = 96 ] || quiz_wine_dpi "$prefix" "$dpi"
+[ -z "$dark" ] || quiz_wine_dark "$prefix"
+# The prefix's services start now, not inside the first program a test runs.
+"$quiz_wine" cmd /c exit >/dev/null 2>&1 </dev/null
+"$@"

@@ -1,0 +1,562 @@
+#!/usr/bin/env python3
+"""The Windows programs as a learner meets them, under Wine: real pointer clicks and key
+presses through xdotool, the window's state read back by a small Win32 inspector run in the
+same prefix, colours from screenshots. Run inside tests/win32/session.sh:
+
+  win32_e2e.py --inspector inspector.exe PROGRAM.exe Test1|Test2 GROUP
+
+GROUP: window | scoring | keyboard | lifecycle | small_work_area | dpi144 | dark_desktop | maximised | error_box.
+Every case is a named row; a failing row names itself and the run goes on to the end.
+"""
+import json
+import os
+import subprocess
+import math
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from quizzes import GRADE_START, GREEN, QUIZZES, RED, RESET, END, TALLY_START, Model, band_of  # noqa: E402
+
+WINE = os.environ.get("QUIZ_WINE", "wine64")
+BS_TYPE, BS_RADIOBUTTON, BS_GROUPBOX = 0x0F, 0x04, 0x07
+SS_TYPE, SS_OWNERDRAW, SS_ICON, SS_NOTIFY = 0x1F, 0x0D, 0x03, 0x100
+
+
+class Checks:
+    def __init__(self):
+        self.failed = 0
+        self.passed = 0
+        self.row = ""
+
+    def true(self, what, condition, detail=""):
+        if condition:
+            self.passed += 1
+        else:
+            self.failed += 1
+            print("FAIL [%s] %s %s" % (self.row, what, detail), flush=True)
+
+    def equal(self, what, actual, expected):
+        self.true(what, actual == expected, "got %r, want %r" % (actual, expected))
+
+
+def hex_colour(rgb):
+    return "#%02X%02X%02X" % rgb
+
+
+class Screen:
+    """One screenshot of the whole X screen."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        fields, offset = [], 0
+        while len(fields) < 4:
+            while data[offset:offset + 1].isspace():
+                offset += 1
+            end = offset
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[offset:end])
+            offset = end
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[offset + 1:]
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return hex_colour(tuple(self.pixels[i:i + 3]))
+
+    def count(self, rect, colour):
+        left, top, right, bottom = rect
+        return sum(self.at(x, y) == colour for y in range(top, bottom) for x in range(left, right))
+
+
+class Window:
+    """A running quiz program and what its window shows."""
+
+    def __init__(self, exe, inspector, title, checks, launcher=()):
+        self.exe, self.inspector, self.title, self.checks = exe, inspector, title, checks
+        self.looker = None
+        # launcher: e.g. Windows' start command, asking for a maximised window
+        self.process = subprocess.Popen([WINE, *launcher, exe], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.state = self.wait("window shown with the focus on a control",
+                               lambda s: s.get("active") and any(c["focused"] for c in s["controls"]), 30)
+        self.x_id = subprocess.run(["xdotool", "search", "--name", "^%s$" % title],
+                                   capture_output=True, text=True).stdout.split()[:1]
+
+    def read(self):
+        # One inspector serves every look: a Wine process start costs half a second.
+        if self.looker is None:
+            self.looker = subprocess.Popen([WINE, self.inspector, "--serve", self.title], stdin=subprocess.PIPE,
+                                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.looker.stdin.write(b"look\n")
+        self.looker.stdin.flush()
+        line = self.looker.stdout.readline()
+        try:
+            return json.loads(line.decode("utf-8") or "{}")
+        except ValueError:
+            return {}
+
+    def wait(self, what, condition, timeout=10):
+        deadline = time.monotonic() + timeout
+        state = {}
+        while True:
+            state = self.read()
+            try:
+                if state and condition(state):
+                    self.state = state
+                    return state
+            except (KeyError, IndexError, StopIteration):
+                pass
+            if time.monotonic() > deadline:
+                self.checks.true(what, False, "(timed out)")
+                self.state = state or self.state if hasattr(self, "state") else state
+                return self.state
+            time.sleep(0.1)
+
+    # What the controls are, told apart by class and style alone.
+    def blocks(self, state=None):
+        controls = (state or self.state)["controls"]
+        frames = sorted((c for c in controls if c["class"] == "Button" and c["style"] & BS_TYPE == BS_GROUPBOX),
+                        key=lambda c: c["rect"][1])
+        options = [c for c in controls if c["class"] == "Button" and c["style"] & BS_TYPE == BS_RADIOBUTTON]
+
+        def inside(option, frame):
+            l, t, r, b = frame["rect"]
+            return l <= option["rect"][0] and option["rect"][2] <= r and t <= option["rect"][1] and option["rect"][3] <= b
+
+        return [(frame, [o for o in options if inside(o, frame)]) for frame in frames]
+
+    def control(self, name, state=None):
+        controls = (state or self.state)["controls"]
+        statics = [c for c in controls if c["class"] == "Static"]
+        if name == "Label11":
+            return next(c for c in statics if c["style"] & SS_NOTIFY and c["style"] & SS_TYPE != SS_OWNERDRAW)
+        if name == "Panel1":
+            return next(c for c in statics if c["style"] & SS_NOTIFY and c["style"] & SS_TYPE == SS_OWNERDRAW)
+        if name == "Label1":
+            return next(c for c in statics if not c["style"] & SS_NOTIFY and c["style"] & SS_TYPE != SS_OWNERDRAW)
+        if name == "BitBtn1":
+            return next(c for c in controls if c["class"] == "Button" and c["text"] == RESET)
+        if name == "Button1":
+            return next(c for c in controls if c["class"] == "Button" and c["text"] == END)
+        raise KeyError(name)
+
+    def marks(self, state=None):
+        return [c for c in (state or self.state)["controls"]
+                if c["class"] == "Static" and c["style"] & SS_TYPE == SS_OWNERDRAW and not c["style"] & SS_NOTIFY
+                and c["visible"]]
+
+    def selections(self, state=None):
+        return [next((i for i, o in enumerate(options) if o["checked"]), -1) for _, options in self.blocks(state)]
+
+    def focus(self, state=None):
+        state = state or self.state
+        focused = next((c for c in state["controls"] if c["focused"]), None)
+        if focused is None:
+            return None
+        for q, (_, options) in enumerate(self.blocks(state)):
+            for i, option in enumerate(options):
+                if option["rect"] == focused["rect"]:
+                    return ("option", q, i)
+        for name in ("Label11", "BitBtn1", "Button1"):
+            if self.control(name, state)["rect"] == focused["rect"]:
+                return name
+        return focused["text"]
+
+    # The learner's hands.
+    def click(self, control):
+        l, t, r, b = control["rect"]
+        subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "1"], check=True)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+    def option(self, q, i):
+        return self.blocks()[q][1][i]
+
+    def choose(self, q, i):
+        self.click(self.option(q, i))
+
+    def tally(self, expected, what):
+        self.click(self.control("Label11"))
+        state = self.wait(what, lambda s: self.control("Label11", s)["text"] == expected)
+        self.checks.equal(what, self.control("Label11", state)["text"], expected)
+
+    def reset(self):
+        self.click(self.control("BitBtn1"))
+        self.wait("reset clears every selection", lambda s: self.selections(s) == [-1] * len(self.blocks(s))
+                  and self.control("Panel1", s)["text"] == "")
+
+    def close(self):
+        if self.looker is not None:
+            self.looker.stdin.close()
+            self.looker.wait(timeout=20)
+            self.looker = None
+        if self.x_id:
+            subprocess.run(["wmctrl", "-i", "-c", self.x_id[0]], check=False)
+        try:
+            return self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            return None
+
+
+def design_rect(state, bounds, scale=1.0):
+    """A design rectangle on the screen, for a window whose client area starts at client."""
+    cl, ct = state["client"][0], state["client"][1]
+    l, t, w, h = bounds
+    def scaled(v):  # as MulDiv rounds
+        return math.floor(v * scale + 0.5)
+
+    return [cl + scaled(l), ct + scaled(t), cl + scaled(l) + scaled(w), ct + scaled(t) + scaled(h)]
+
+
+def answers_scoring(quiz, score):
+    keys = [block.key for block in quiz["blocks"]]
+    return [(q, keys[q] if q < score else (keys[q] + 1) % 4) for q in range(len(keys))]
+
+
+def check_window(window, quiz, checks, scale=1.0):
+    state = window.state
+    checks.row = "title and start state"
+    checks.equal("title bar", state["title"], quiz["title"])
+    checks.equal("no option selected", window.selections(), [-1] * len(quiz["blocks"]))
+    checks.equal("grade panel", window.control("Panel1")["text"], GRADE_START)
+    checks.equal("tally line", window.control("Label11")["text"], TALLY_START)
+    checks.equal("focus starts on the reset button", window.focus(), "BitBtn1")
+    checks.equal("no verdict marks before the end of test", window.marks(), [])
+
+    checks.row = "every control where the design puts it"
+    for q, (frame, options) in enumerate(window.blocks()):
+        block = quiz["blocks"][q]
+        checks.equal("block %d caption" % (q + 1), frame["text"], block.caption)
+        checks.equal("block %d rectangle" % (q + 1), frame["rect"], design_rect(state, block.bounds, scale))
+        checks.equal("block %d options" % (q + 1), [o["text"] for o in options], block.options)
+        columns = sorted({o["rect"][0] for o in options})
+        checks.equal("block %d columns in use" % (q + 1), len(columns), 2)
+        checks.true("block %d options fill columns top to bottom" % (q + 1),
+                    options[0]["rect"][0] == options[1]["rect"][0] and options[1]["rect"][1] > options[0]["rect"][1]
+                    and options[2]["rect"][0] > options[0]["rect"][0])
+    for name, key in (("Panel1", "panel"), ("BitBtn1", "reset"), ("Button1", "end")):
+        checks.equal(name + " rectangle", window.control(name)["rect"], design_rect(state, quiz[key], scale))
+    heading, hx, hy = quiz["heading"]
+    checks.equal("heading text", window.control("Label1")["text"], heading)
+    checks.equal("heading corner", window.control("Label1")["rect"][:2], design_rect(state, (hx, hy, 0, 0), scale)[:2])
+    tx, ty, _ = quiz["tally"]
+    checks.equal("tally line corner", window.control("Label11")["rect"][:2],
+                 design_rect(state, (tx, ty, 0, 0), scale)[:2])
+    client = state["client"]
+    for c in state["controls"]:
+        if c["visible"]:
+            l, t, r, b = c["rect"]
+            checks.true("%r lies inside the client area" % c["text"],
+                        client[0] <= l and r <= client[2] and client[1] <= t and b <= client[3], str(c["rect"]))
+
+
+def check_geometry(window, quiz, checks):
+    checks.row = "outer geometry, frame included"
+    checks.equal("window rectangle", window.state["rect"], [quiz["outer"][0], quiz["outer"][1],
+                                                           quiz["outer"][0] + quiz["outer"][2],
+                                                           quiz["outer"][1] + quiz["outer"][3]])
+    if window.x_id:
+        info = subprocess.run(["xwininfo", "-id", window.x_id[0]], capture_output=True, text=True).stdout
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        x_rect = [int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                  int(fields["Width"]), int(fields["Height"])]
+        checks.equal("X window as xwininfo sees it", x_rect, list(quiz["outer"]))
+
+
+def check_scoring(window, quiz, checks):
+    keys = [block.key for block in quiz["blocks"]]
+    n = len(keys)
+    wrong = [(k + 1) % 4 for k in keys]
+    checks.row = "tally before any selection"
+    window.tally("0", "tally line")
+    rows = [
+        ("every question right once", [(q, keys[q]) for q in range(n)]),
+        ("question 2 right, wrong, right again counts twice", [(1, keys[1]), (1, wrong[1]), (1, keys[1])]),
+        ("questions 2.. right, then a wrong first answer restarts at 0",
+         [(q, keys[q]) for q in range(1, n)] + [(0, wrong[0])]),
+        ("questions 2.. right, then a right first answer restarts at 1",
+         [(q, keys[q]) for q in range(1, n)] + [(0, keys[0])]),
+        ("a second click on the selected option adds nothing", [(2, keys[2]), (2, keys[2])]),
+    ]
+    for name, actions in rows:
+        checks.row = name
+        window.reset()
+        model = Model(quiz)
+        for q, i in actions:
+            window.choose(q, i)
+            model.select(q, i)
+        window.tally(str(model.score), "tally line")
+
+    for score in sorted({0, n} | {band[0] for band in quiz["bands"]}):
+        text, colour = band_of(quiz, score)
+        checks.row = "end of test with %d right: %s" % (score, text)
+        window.reset()
+        for q, i in answers_scoring(quiz, score):
+            window.choose(q, i)
+        window.click(window.control("Button1"))
+        state = window.wait("grade shown", lambda s: window.control("Panel1", s)["text"] == text)
+        checks.equal("grade word", window.control("Panel1", state)["text"], text)
+        screen = Screen()
+        for q, (frame, options) in enumerate(window.blocks(state)):
+            want = GREEN if q < score else RED
+            l, t, r, b = frame["rect"]
+            checks.equal("block %d colour beside its options" % (q + 1), screen.at(l + 4, (t + b) // 2), want)
+            ol, ot, orr, ob = options[0]["rect"]
+            checks.equal("block %d colour inside an option" % (q + 1), screen.at(orr - 2, ob - 2), want)
+        checks.true("grade written in its colour", screen.count(window.control("Panel1", state)["rect"], colour) > 10)
+        marks = sorted(window.marks(state), key=lambda c: c["rect"][1])
+        checks.equal("verdict marks", [m["text"] for m in marks],
+                     ["Верно" if q < score else "Неверно" for q in range(n)])
+        window.tally(str(score), "tally after the end of test")
+
+    checks.row = "the whole grade word in the grade panel's tooltip"
+    panel = window.control("Panel1")
+    subprocess.run(["xdotool", "mousemove", str((panel["rect"][0] + panel["rect"][2]) // 2),
+                    str((panel["rect"][1] + panel["rect"][3]) // 2)], check=True)
+    text = band_of(quiz, n)[0]
+    state = window.wait("tooltip shown", lambda s: text in s["tips"])
+    checks.true("tooltip text", text in state.get("tips", []), str(state.get("tips")))
+
+    checks.row = "quick double clicks count once"
+    window.reset()
+    model = Model(quiz)
+    for q in (1, 2):
+        option = window.option(q, keys[q])
+        l, t, r, b = option["rect"]
+        subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "--repeat", "2",
+                        "--delay", "60", "1"], check=True)
+        model.select(q, keys[q])
+    window.wait("double-clicked options selected", lambda s: window.selections(s)[1:3] == [keys[1], keys[2]])
+    label = window.control("Label11")
+    l, t, r, b = label["rect"]
+    subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "--repeat", "2",
+                    "--delay", "60", "1"], check=True)
+    state = window.wait("double click on the tally line", lambda s: window.control("Label11", s)["text"] == "2")
+    checks.equal("tally after double clicks", window.control("Label11", state)["text"], str(model.score))
+    # The focus is on block 3's right option: away and back adds a point, and a
+    # second click on the tally line a moment after the first must show it.
+    subprocess.run(["xdotool", "click", "1", "key", "Right", "key", "Left", "click", "1"], check=True)
+    model.select(2, (keys[2] + 1) % 4)
+    model.select(2, keys[2])
+    state = window.wait("a quick second click on the tally line",
+                        lambda s: window.control("Label11", s)["text"] == str(model.score))
+    checks.equal("tally after a quick second click", window.control("Label11", state)["text"], str(model.score))
+
+    checks.row = "reset by the button keeps colours and the tally text"
+    window.choose(0, keys[0])
+    window.click(window.control("BitBtn1"))
+    state = window.wait("reset", lambda s: window.selections(s) == [-1] * n and window.control("Panel1", s)["text"] == "")
+    frame = window.blocks(state)[0][0]
+    checks.equal("first block stays green", Screen().at(frame["rect"][0] + 4, (frame["rect"][1] + frame["rect"][3]) // 2),
+                 GREEN)
+    checks.equal("tally line keeps its text", window.control("Label11", state)["text"], "3")
+
+    checks.row = "reset by Escape, not by Shift+Escape"
+    window.choose(1, 0)
+    window.wait("selection", lambda s: window.selections(s)[1] == 0)
+    window.key("shift+Escape")
+    window.tally("0" if keys[1] != 0 else "1", "Shift+Escape left the selection")
+    checks.equal("still selected", window.selections()[1], 0)
+    window.key("Escape")
+    state = window.wait("Escape resets", lambda s: window.selections(s) == [-1] * n)
+    checks.equal("selections after Escape", window.selections(state), [-1] * n)
+
+
+def check_keyboard(window, quiz, checks):
+    n = len(quiz["blocks"])
+    keys = [block.key for block in quiz["blocks"]]
+
+    def tab(expected, key="Tab"):
+        window.key(key)
+        state = window.wait("focus on %r" % (expected,), lambda s: window.focus(s) == expected)
+        checks.equal("focus after %s" % key, window.focus(state), expected)
+
+    checks.row = "Tab cycle with nothing selected stops in every block without selecting"
+    cycle = ["Button1"] + [("option", q, 0) for q in range(n)] + ["Label11", "BitBtn1"]
+    for stop in cycle:
+        tab(stop)
+    checks.equal("nothing selected by Tab", window.selections(), [-1] * n)
+
+    checks.row = "Shift+Tab goes back and wraps"
+    tab("Label11", "shift+Tab")
+    tab(("option", n - 1, 0), "shift+Tab")
+
+    checks.row = "Space and Enter on the tally line"
+    tab("Label11")
+    window.key("space")
+    window.wait("Space shows the tally", lambda s: window.control("Label11", s)["text"] == "0")
+    checks.equal("tally after Space", window.control("Label11")["text"], "0")
+
+    checks.row = "Tab stops at the selected option of an answered block"
+    window.choose(1, 2)
+    window.wait("chosen", lambda s: window.selections(s)[1] == 2)
+    window.click(window.control("Label11"))  # a static: the focus stays on the option
+    tab(("option", 2, 0))
+    tab(("option", 1, 2), "shift+Tab")
+
+    checks.row = "arrows move within the block, wrapping, and select"
+    model = Model(quiz)
+    model.select(1, 2)
+    for key, option in (("Right", 3), ("Down", 0), ("Left", 3), ("Up", 2), ("Up", 1)):
+        window.key(key)
+        state = window.wait("%s moves to option %d" % (key, option), lambda s: window.focus(s) == ("option", 1, option)
+                            and window.selections(s)[1] == option)
+        model.select(1, option)
+    window.tally(str(model.score), "tally counts every move")
+
+    checks.row = "Space selects the focused option; Enter there does nothing"
+    tab(("option", 2, 0))
+    window.key("Return")
+    window.tally(str(model.score), "Enter on an option changed nothing")
+    checks.equal("Enter left block 3 unanswered", window.selections()[2], -1)
+    window.key("space")
+    window.wait("Space selects", lambda s: window.selections(s)[2] == 0)
+    model.select(2, 0)
+    window.tally(str(model.score), "tally after Space")
+
+    checks.row = "Enter on the end-of-test button, then on the reset button"
+    for _ in range(n - 3):
+        window.key("Tab")
+    tab("Label11")
+    window.key("Return")
+    window.wait("Enter on the tally line shows it", lambda s: window.control("Label11", s)["text"] == str(model.score))
+    tab("BitBtn1")
+    tab("Button1")
+    window.key("Return")
+    model.finish()
+    state = window.wait("Enter ends the test", lambda s: window.control("Panel1", s)["text"] == model.grade)
+    checks.equal("grade after Enter", window.control("Panel1", state)["text"], model.grade)
+    tab("BitBtn1", "shift+Tab")
+    window.key("Return")
+    state = window.wait("Enter resets", lambda s: window.selections(s) == [-1] * n)
+    checks.equal("selections after Enter on the reset button", window.selections(state), [-1] * n)
+    checks.equal("answer keys untouched", len(keys), n)
+
+
+def check_lifecycle(window, quiz, checks):
+    checks.row = "a click on a block's caption or frame selects nothing"
+    for frame, _ in window.blocks()[:2]:
+        l, t, r, b = frame["rect"]
+        for x, y in ((l + 12, t + 4), (l + 2, (t + b) // 2), (r - 2, b - 2)):
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    window.tally("0", "tally unchanged")
+    checks.equal("nothing selected", window.selections(), [-1] * len(quiz["blocks"]))
+
+    checks.row = "closing after some answers ends the program with 0"
+    window.choose(0, 1)
+    window.wait("chosen", lambda s: window.selections(s)[0] == 1)
+    checks.equal("exit status", window.close(), 0)
+
+
+def check_error_box(window, quiz, checks):
+    title = "Win32_throwing"
+    for row, control, message in (
+            ("a standard exception from the end-of-test button", "Button1", "Сбой при подсчёте: 42"),
+            ("something not an exception from the tally line", "Label11", "Неизвестная ошибка")):
+        checks.row = row
+        window.click(window.control(control))
+        state = window.wait("error box", lambda s: len(s["boxes"]) == 1)
+        box = state["boxes"][0] if state.get("boxes") else {"title": None, "controls": []}
+        checks.equal("caption: the application title", box["title"], title)
+        texts = [c["text"] for c in box["controls"]]
+        checks.true("message shown", message in texts, str(texts))
+        checks.true("error icon", any(c["class"] == "Static" and c["style"] & SS_TYPE == SS_ICON for c in box["controls"]))
+        buttons = [c for c in box["controls"] if c["class"] == "Button"]
+        checks.equal("one OK button", [b["text"] for b in buttons], ["OK"])
+        if buttons:
+            window.click(buttons[0])
+        window.wait("box closed", lambda s: not s["boxes"])
+        window.choose(0, quiz["blocks"][0].key)
+        state = window.wait("window goes on", lambda s: window.selections(s)[0] == quiz["blocks"][0].key)
+        window.reset()
+    checks.row = "closing after the errors"
+    checks.equal("exit status", window.close(), 0)
+
+
+def check_small_work_area(window, quiz, checks):
+    checks.row = "a work area smaller than the design"
+    screen_w, screen_h = 800, 600
+    l, t, r, b = window.state["rect"]
+    checks.true("window inside the work area", 0 <= l and r <= screen_w and 0 <= t and b <= screen_h,
+                str(window.state["rect"]))
+    checks.equal("height fitted to the work area", b - t, screen_h)
+    checks.equal("width kept", r - l, quiz["outer"][2])
+    checks.true("contents scroll", window.state["vscroll"])
+    window.key("Tab")
+    state = window.wait("Tab scrolls the end-of-test button into view", lambda s: window.focus(s) == "Button1"
+                        and s["client"][1] <= window.control("Button1", s)["rect"][1]
+                        and window.control("Button1", s)["rect"][3] <= s["client"][3])
+    checks.true("end-of-test button in view", window.control("Button1", state)["rect"][3] <= state["client"][3],
+                str(window.control("Button1", state)["rect"]))
+    window.key("Return")
+    state = window.wait("Enter ends the test", lambda s: window.control("Panel1", s)["text"] == band_of(quiz, 0)[0])
+    checks.equal("exit status", window.close(), 0)
+
+
+def check_dark_desktop(window, quiz, checks):
+    checks.row = "a dark desktop: the window keeps the classic light colours"
+    state = window.state
+    checks.equal("the desktop itself is dark (window, window text)", state["desktop"][:2], [0, 0xFFFFFF])
+    screen = Screen()
+    background = quiz["background"] or "#F0F0F0"
+    checks.equal("window background", screen.at(state["client"][0] + 2, state["client"][1] + 2), background)
+    panel = window.control("Panel1")["rect"]
+    checks.equal("grade panel face", screen.at(panel[0] + 3, panel[1] + 3), "#F0F0F0")
+    heading = window.control("Label1")["rect"]
+    checks.true("heading written in black", screen.count(heading, "#000000") > 20)
+    checks.equal("exit status", window.close(), 0)
+
+
+def check_maximised(window, quiz, checks):
+    checks.row = "started maximised when the launcher asks for it"
+    state = window.wait("maximised", lambda s: s["zoomed"])
+    checks.true("maximised", state.get("zoomed"))
+    checks.equal("the blocks keep their design place", window.blocks(state)[0][0]["rect"],
+                 design_rect(state, quiz["blocks"][0].bounds))
+    checks.equal("exit status through start /wait", window.close(), 0)
+
+
+def check_dpi144(window, quiz, checks):
+    check_window(window, quiz, checks, 1.5)
+    checks.row = "outer size scaled by 1.5"
+    l, t, r, b = window.state["rect"]
+    checks.equal("outer size", [r - l, b - t], [math.floor(quiz["outer"][2] * 1.5 + 0.5), math.floor(quiz["outer"][3] * 1.5 + 0.5)])
+    checks.row = "fonts scaled too"
+    heading = window.control("Label1")["rect"]
+    checks.true("heading taller than 24 px x 1.5", heading[3] - heading[1] >= 36, str(heading))
+    checks.equal("exit status", window.close(), 0)
+
+
+def main():
+    args = sys.argv[1:]
+    inspector = args[args.index("--inspector") + 1]
+    del args[args.index("--inspector"):args.index("--inspector") + 2]
+    exe, name, group = args
+    quiz = QUIZZES[name]
+    checks = Checks()
+    started = time.monotonic()
+    launcher = ("start", "/wait", "/max", "/unix") if group == "maximised" else ()
+    window = Window(exe, inspector, quiz["title"], checks, launcher)
+    if group == "window":
+        check_geometry(window, quiz, checks)
+        check_window(window, quiz, checks)
+        checks.row = "closing at start"
+        checks.equal("exit status", window.close(), 0)
+    else:
+        {"scoring": check_scoring, "keyboard": check_keyboard, "lifecycle": check_lifecycle,
+         "error_box": check_error_box, "small_work_area": check_small_work_area,
+         "dpi144": check_dpi144, "dark_desktop": check_dark_desktop,
+         "maximised": check_maximised}[group](window, quiz, checks)
+    if window.process.poll() is None:
+        window.close()
+    print("%s %s: %d passed, %d failed (%.1f s)" % (name, group, checks.passed, checks.failed,
+                                                    time.monotonic() - started))
+    sys.exit(1 if checks.failed else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,82 @@
+# Private Wine prefixes for the Windows tests, sourced by the scripts beside it.
+#
+# One template prefix is made once per build (wineboot is slow); every test run
+# gets its own prefix, hard-linked from the template with its own registry, and
+# its own wineserver, which it ends with `wineserver -k` for that prefix alone.
+
+quiz_wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+quiz_wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEDEBUG=-all
+# No Mono or Gecko download prompts: nothing here needs them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+quiz_wine_settings() {  # writes the registry settings every prefix starts with
+    cat <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Control Panel\Desktop]
+"LogPixels"=dword:00000060
+
+[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]
+"LogPixels"=dword:00000060
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]
+"Debugger"=""
+"Auto"="0"
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Decorated"="N"
+REG
+}
+
+quiz_wine_template() {  # directory: made once, guarded against parallel tests
+    local template=$1
+    mkdir -p "$(dirname "$template")"
+    (
+        flock 9
+        [ -f "$template/.ready" ] && exit 0
+        rm -rf "$template"
+        WINEPREFIX=$template "$quiz_wine" wineboot -i >/dev/null 2>&1 || true
+        # Debian's Wine does not look in its own font folder; without these the
+        # dialog faces fall back to bitmaps with no Cyrillic.
+        cp /usr/share/wine/fonts/* "$template/drive_c/windows/Fonts/"
+        quiz_wine_settings >"$template/settings.reg"
+        WINEPREFIX=$template "$quiz_wine" regedit /S "Z:${template//\//\\}\\settings.reg" >/dev/null 2>&1
+        WINEPREFIX=$template "$quiz_wineserver" -w
+        [ -f "$template/system.reg" ] || { echo "wine-prefix.sh: wineboot made no prefix" >&2; exit 1; }
+        touch "$template/.ready"
+    ) 9>"$template.lock"
+}
+
+quiz_wine_prefix() {  # template, new prefix directory
+    local template=$1 prefix=$2
+    quiz_wine_template "$template" || return 1
+    rm -rf "$prefix"
+    cp -al "$template" "$prefix"
+    # The registry and anything a program writes in place must not reach the template.
+    local reg
+    for reg in "$prefix"/*.reg; do cp --remove-destination "$template/$(basename "$reg")" "$reg"; done
+}
+
+quiz_wine_end() {  # prefix: ends its wineserver and removes it
+    local prefix=$1
+    [ -d "$prefix" ] || return 0
+    WINEPREFIX=$prefix "$quiz_wineserver" -k 2>/dev/null || true
+    WINEPREFIX=$prefix "$quiz_wineserver" -w 2>/dev/null || true
+    rm -rf "$prefix"
+}
+
+quiz_wine_dpi() {  # prefix, dots per inch
+    WINEPREFIX=$1 "$quiz_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+    WINEPREFIX=$1 "$quiz_wine" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+        /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+}
+
+quiz_wine_dark() {  # prefix: a desktop with light text on dark windows
+    printf '%s\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Control Panel\Colors]' '"Window"="0 0 0"' \
+        '"WindowText"="255 255 255"' '"ButtonFace"="32 32 32"' '"ButtonText"="255 255 255"' >"$1/dark.reg"
+    WINEPREFIX=$1 "$quiz_wine" regedit /S "Z:${1//\//\\}\\dark.reg" >/dev/null 2>&1
+}

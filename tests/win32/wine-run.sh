@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine in a private prefix and returns its status:
+#   wine-run.sh [--template DIR] program.exe [arguments...]
+# CMake's cross-compiling emulator: CTest runs every Windows test through it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine-prefix.sh
+. "$here/wine-prefix.sh"
+
+template=${QUIZ_WINE_TEMPLATE:-${TMPDIR:-/tmp}/quiz-wine-template-$(id -u)}
+if [ "${1:-}" = --template ]; then template=$2; shift 2; fi
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/quiz-wine.XXXXXX")
+trap 'quiz_wine_end "$prefix"' EXIT
+quiz_wine_prefix "$template" "$prefix"
+status=0
+WINEPREFIX=$prefix "$quiz_wine" "$@" || status=$?
+exit "$status"

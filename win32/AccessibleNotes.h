@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+struct IAccPropServices;
+
+// What standard controls cannot tell a screen reader by themselves, added through
+// Microsoft Active Accessibility's dynamic annotation: the verdict on a question
+// block and that the tally line is a button. COM and the annotation service are
+// started only once an assistive program first asks the window for an object,
+// so a learner without one pays nothing for them. Where the service is missing,
+// nothing is added and the window works as before.
+class TAccessibleNotes {
+public:
+    TAccessibleNotes() = default;
+    TAccessibleNotes(const TAccessibleNotes&) = delete;
+    TAccessibleNotes& operator=(const TAccessibleNotes&) = delete;
+    ~TAccessibleNotes();
+
+    // True once the service is running (or has been found missing).
+    bool Started() const { return started_; }
+    void Start();
+
+    void SetDescription(HWND control, const std::wstring& description);
+    void SetButtonRole(HWND control, const std::wstring& defaultAction);
+    // To call before the controls go.
+    void Clear(HWND control);
+
+private:
+    IAccPropServices* services_ = nullptr;
+    bool started_ = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "DesktopColours.h"
+#include "TFormLayout.h"
+
+#include <windows.h>
+
+#include <string>
+
+// The design's pixels are at 96 dpi.
+int Scale(int designPixels, int dpi);
+RECT ScaleBounds(TBounds design, int dpi);
+
+// "MS Sans Serif" is a bitmap face whose Cyrillic exists only on Russian
+// Windows; its TrueType successor has Cyrillic everywhere. The first of these
+// the computer has, with Cyrillic, is taken.
+const std::wstring& FontFace();
+HFONT CreateDesignFont(TFontStyle style, int dpi);
+// Ascent plus descent of the font, internal leading included.
+int LineHeight(HFONT font);
+SIZE TextExtent(HFONT font, const std::wstring& text);
+
+COLORREF ToColorRef(std::uint32_t rgb);
+TDesktopColours ReadDesktopColours();
+COLORREF ToColorRef(TColor colour, const TDesktopColours& desktop);

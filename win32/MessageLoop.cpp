@@ -1,0 +1,34 @@
+#include "MessageLoop.h"
+
+#include "Application.h"
+#include "ApplicationTitle.h"
+#include "Text.h"
+#include "Unit1.h"
+
+
+#include <string>
+
+void StartApplication()
+{
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    SetApplicationTitle(Widen(ApplicationTitle(Narrow(path))));
+}
+
+int RunMessageLoop(TForm1& form)
+{
+    // As the launcher (a shortcut's "Run: maximised", start /max) asks.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    ShowWindow(form.Handle(), (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL);
+    UpdateWindow(form.Handle());
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (form.PreTranslateMessage(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "TColor.h"
+#include "TFont.h"
+#include "TFormLayout.h"
+
+#include <windows.h>
+
+#include <string>
+
+struct TDesktopColours;
+
+// A raised panel with a one-line caption centred both ways, cut off at both ends
+// inside the one-pixel bevel when it is wider than the panel. A tooltip carries
+// the whole caption; it is made when the pointer first comes over the panel, so
+// that the common controls library is loaded only then.
+class TPanel {
+public:
+    TPanel(HWND parent, const TPanelLayout& design);
+
+    HWND Handle() const { return handle_; }
+    const TPanelLayout& Design() const { return design_; }
+    TFont& Font() { return font_; }
+
+    void SetCaption(const std::wstring& caption);
+    TColor FontColor = clNavy;
+
+    void Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop) const;
+    // A mouse message the panel received, passed on to its tooltip.
+    void ShowTooltipFrom(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    TPanelLayout design_;
+    TFont font_;
+    HWND handle_;
+    void CreateTooltip();
+    void UpdateTooltip();
+
+    HWND tooltip_ = nullptr;
+    std::wstring caption_;
+};

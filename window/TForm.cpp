@@ -12,7 +12,7 @@
 namespace {
 
 // A scroll area reads as a plain container to assistive technology; as the
-// top-level window it must read as a window, named by its title.
+// top-level window it must read as a window.
 QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
 {
     auto* form = qobject_cast<TForm*>(object);
@@ -41,16 +41,11 @@ TBounds WorkAreaAt(TBounds outer)
     return {area.x(), area.y(), area.width(), area.height()};
 }
 
-TBounds Fitted(TBounds outer)
-{
-    return FitToWorkArea(outer, WorkAreaAt(outer));
-}
-
 }  // namespace
 
 TForm::TForm(TBounds designed)
 {
-    const TBounds outer = Fitted(designed);
+    const TBounds outer = FitToWorkArea(designed, WorkAreaAt(designed));
     outerSize_ = QSize(outer.Width, outer.Height);
     static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleForm), true);
     Q_UNUSED(accessibleAsWindow);

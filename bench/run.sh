@@ -55,23 +55,9 @@ declare -A command=(
     [Test2]="$bin/Test2"
 )
 
-for name in "${names[@]}"; do
-    # shellcheck disable=SC2086
-    probe "$name" ${command[$name]} >/dev/null
-done
-for ((round = 0; round < rounds; round++)); do
-    for ((i = 0; i < ${#names[@]}; i++)); do
-        name=${names[(i + round) % ${#names[@]}]}
-        # shellcheck disable=SC2086
-        probe "$name" ${command[$name]}
-    done
-done >"$work/samples"
-
-quantile() {  # name, field, q (0.5 for the median), nearest rank
-    awk -v name="$1" -v field="$2" '$1 == name { for (i = 2; i <= NF; i++) { split($i, kv, "="); if (kv[1] == field) print kv[2] } }' \
-        "$work/samples" | sort -n | awk -v q="$3" '{ v[NR] = $1 } END { r = int(q * (NR - 1) + 0.5) + 1; print v[r] }'
-}
-median() { quantile "$1" "$2" 0.5; }
+# shellcheck source=rounds.sh
+. "$(dirname "$0")/rounds.sh"
+run_rounds
 
 echo "Start-up of the quiz programs against the floor, medians of $rounds rounds"
 echo "(Xvfb :$display_number, no window manager, settle before reading memory: ${settle} ms)"

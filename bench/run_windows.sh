@@ -59,22 +59,9 @@ declare -A command=(
     [floor2]="$windows/bin/bench_floor32.exe 2"
     [Test2]="$windows/bin/Test2.exe"
 )
-for name in "${names[@]}"; do
-    # shellcheck disable=SC2086
-    probe "$name" ${command[$name]} >/dev/null
-done
-for ((round = 0; round < rounds; round++)); do
-    for ((i = 0; i < ${#names[@]}; i++)); do
-        name=${names[(i + round) % ${#names[@]}]}
-        # shellcheck disable=SC2086
-        probe "$name" ${command[$name]}
-    done
-done >"$work/samples"
-
-quantile() {  # name, field, q, nearest rank
-    awk -v name="$1" -v field="$2" '$1 == name { for (i = 2; i <= NF; i++) { split($i, kv, "="); if (kv[1] == field) print kv[2] } }' \
-        "$work/samples" | sort -n | awk -v q="$3" '{ v[NR] = $1 } END { r = int(q * (NR - 1) + 0.5) + 1; print v[r] }'
-}
+# shellcheck source=rounds.sh
+. "$here/rounds.sh"
+run_rounds
 
 echo "Windows start-up under Wine against a bare Win32 window, medians of $rounds rounds"
 echo "(Xvfb :$display_number, no window manager, warm wineserver, settle before reading memory: ${settle} ms)"
@@ -82,11 +69,11 @@ echo
 printf '%-8s %8s %13s %9s %9s %10s %10s\n' program "map ms" "(p25-p75)" "RSS MiB" "HWM MiB" "map/floor" "RSS/floor"
 declare -A map rss hwm spread
 for name in "${names[@]}"; do
-    map[$name]=$(quantile "$name" map_us 0.5)
+    map[$name]=$(median "$name" map_us)
     spread[$name]=$(awk -v a="$(quantile "$name" map_us 0.25)" -v b="$(quantile "$name" map_us 0.75)" \
         'BEGIN { printf "(%.1f-%.1f)", a / 1000, b / 1000 }')
-    rss[$name]=$(quantile "$name" rss_kib 0.5)
-    hwm[$name]=$(quantile "$name" hwm_kib 0.5)
+    rss[$name]=$(median "$name" rss_kib)
+    hwm[$name]=$(median "$name" hwm_kib)
 done
 verdict=within
 for name in "${names[@]}"; do

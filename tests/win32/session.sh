@@ -29,13 +29,19 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quiz-win32-session.XXXXXX")
 prefix=$work/prefix
 xvfb_pid=
 wm_pid=
-cleanup() {
+cleanup() {  # the test's own status stays the session's, whatever the tidying meets
+    local status=$?
+    set +e
     quiz_wine_end "$prefix"
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    [ -z "$wm_pid" ] || { kill "$wm_pid"; wait "$wm_pid"; } 2>/dev/null
+    [ -z "$xvfb_pid" ] || { kill "$xvfb_pid"; wait "$xvfb_pid"; } 2>/dev/null
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
+# Under set -e a failed step would end the test with a bare status and no word.
+trap 'echo "session.sh: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2
+      [ ! -s "$work/xvfb.log" ] || tail -n 12 "$work/xvfb.log" | sed "s/^/    Xvfb: /" >&2' ERR
 
 mkfifo "$work/displayfd"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
@@ -56,5 +62,6 @@ export WINEPREFIX=$prefix QUIZ_WINE=$quiz_wine
 [ "$dpi" = 96 ] || quiz_wine_dpi "$prefix" "$dpi"
 [ -z "$dark" ] || quiz_wine_dark "$prefix"
 # The prefix's services start now, not inside the first program a test runs.
-"$quiz_wine" cmd /c exit >/dev/null 2>&1 </dev/null
+quiz_wine_setup "$prefix" cmd /c exit
+trap - ERR
 "$@"

@@ -69,14 +69,35 @@ quiz_wine_end() {  # prefix: ends its wineserver and removes it
     rm -rf "$prefix"
 }
 
+quiz_wine_setup() {  # prefix, wine arguments...: one set-up step, quiet unless it fails
+    # A set-up step that fails must say so: its output is otherwise thrown away, and
+    # the test would end with a bare status. The first Wine program in a fresh prefix
+    # also starts its wineserver, so a failed step is tried once more before giving up.
+    local prefix=$1; shift
+    local log=$prefix/setup.log status=0 attempt
+    for attempt in 1 2; do
+        status=0
+        WINEPREFIX=$prefix "$quiz_wine" "$@" >"$log" 2>&1 </dev/null || status=$?
+        if [ "$status" = 0 ]; then
+            [ "$attempt" = 1 ] || echo "wine-prefix.sh: 'wine $*' passed on its second try" >&2
+            rm -f "$log"
+            return 0
+        fi
+        echo "wine-prefix.sh: 'wine $*' ended with status $status:" >&2
+        sed 's/^/    /' "$log" >&2
+    done
+    rm -f "$log"
+    return "$status"
+}
+
 quiz_wine_dpi() {  # prefix, dots per inch
-    WINEPREFIX=$1 "$quiz_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
-    WINEPREFIX=$1 "$quiz_wine" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
-        /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+    quiz_wine_setup "$1" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f
+    quiz_wine_setup "$1" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+        /v LogPixels /t REG_DWORD /d "$2" /f
 }
 
 quiz_wine_dark() {  # prefix: a desktop with light text on dark windows
     printf '%s\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Control Panel\Colors]' '"Window"="0 0 0"' \
         '"WindowText"="255 255 255"' '"ButtonFace"="32 32 32"' '"ButtonText"="255 255 255"' >"$1/dark.reg"
-    WINEPREFIX=$1 "$quiz_wine" regedit /S "Z:${1//\//\\}\\dark.reg" >/dev/null 2>&1
+    quiz_wine_setup "$1" regedit /S "Z:${1//\//\\}\\dark.reg"
 }

@@ -38,7 +38,13 @@ for program in 1 2; do
     "$wine" "C:\\Program Files\\HydrolysisTests\\Test$program.exe" >/dev/null 2>&1 &
     pid=$!
     check "Test$program starts from its installed path" wait_for 30 window_up "$program"
-    id=$(xdotool search --name "^$program\$" | head -1)
+    # xdotool gives up when a window vanishes while it walks the tree: try again.
+    for _ in $(seq 50); do
+        id=$(xdotool search --name "^$program\$" 2>/dev/null | head -1)
+        [ -n "$id" ] && break
+        sleep 0.2
+    done
+    check "Test$program has its X window" [ -n "$id" ]
     [ -n "$id" ] && wmctrl -i -c "$id"
     wait_for 20 bash -c "! kill -0 $pid 2>/dev/null"
     wait "$pid"

@@ -81,8 +81,19 @@ class Window:
                                         stderr=subprocess.DEVNULL)
         self.state = self.wait("window shown with the focus on a control",
                                lambda s: s.get("active") and any(c["focused"] for c in s["controls"]), 30)
-        self.x_id = subprocess.run(["xdotool", "search", "--name", "^%s$" % title],
+        self.x_id = self.find_x_window()
+
+    def find_x_window(self, timeout=10):
+        # xdotool walks the whole window tree and gives up when a window vanishes
+        # under it, as Wine's short-lived windows do while a program starts.
+        deadline = time.monotonic() + timeout
+        while True:
+            found = subprocess.run(["xdotool", "search", "--name", "^%s$" % self.title],
                                    capture_output=True, text=True).stdout.split()[:1]
+            if found or time.monotonic() > deadline:
+                self.checks.true("the X window titled %r found" % self.title, bool(found))
+                return found
+            time.sleep(0.1)
 
     def read(self):
         # One inspector serves every look: a Wine process start costs half a second.
@@ -198,6 +209,10 @@ class Window:
         try:
             return self.process.wait(timeout=20)
         except subprocess.TimeoutExpired:
+            now = subprocess.run(["xdotool", "search", "--name", "^%s$" % self.title],
+                                 capture_output=True, text=True).stdout.split()
+            self.checks.true("the program ends within 20 s of the close request", False,
+                             "(closed X window %s; windows titled %r now: %s)" % (self.x_id, self.title, now))
             self.process.kill()
             return None
 

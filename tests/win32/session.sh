@@ -52,9 +52,17 @@ export DISPLAY=":$display_number"
 # Without a window manager every close waits two seconds inside Wine.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+# A test run without the window manager fails in ways that point elsewhere (keys
+# that go nowhere, close requests nobody hears), so wait for it, however busy the
+# machine is, and stop here if it never comes.
+wm_wait_start=$SECONDS
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "$wm_pid" 2>/dev/null || [ $((SECONDS - wm_wait_start)) -ge 60 ]; then
+        echo "session.sh: openbox did not come up:" >&2
+        sed 's/^/    openbox: /' "$work/openbox.log" >&2
+        exit 1
+    fi
+    sleep 0.1
 done
 
 quiz_wine_prefix "$template" "$prefix"

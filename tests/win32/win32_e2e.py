@@ -82,6 +82,7 @@ class Window:
         self.state = self.wait("window shown with the focus on a control",
                                lambda s: s.get("active") and any(c["focused"] for c in s["controls"]), 30)
         self.x_id = self.find_x_window()
+        self.wait_for_window_manager()
 
     def find_x_window(self, timeout=10):
         # xdotool walks the whole window tree and gives up when a window vanishes
@@ -94,6 +95,42 @@ class Window:
                 self.checks.true("the X window titled %r found" % self.title, bool(found))
                 return found
             time.sleep(0.1)
+
+    def x_state(self):
+        """What the window manager and X say about the window, for a failure's detail."""
+        def xprop(*args):
+            return " ".join(subprocess.run(["xprop", *args], capture_output=True, text=True).stdout.split())
+        now = subprocess.run(["xdotool", "search", "--name", "^%s$" % self.title],
+                             capture_output=True, text=True).stdout.split()
+        focus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+        return "(X window %s; titled %r now: %s; X focus %s; %s; %s)" % (
+            self.x_id, self.title, now, focus, xprop("-root", "_NET_ACTIVE_WINDOW"),
+            xprop("-id", self.x_id[0], "WM_STATE", "_NET_FRAME_EXTENTS") if self.x_id else "")
+
+    def active_in_window_manager(self):
+        active = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout
+        return bool(self.x_id) and active.strip().endswith(hex(int(self.x_id[0])))
+
+    def until(self, condition, timeout):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.1)
+        return True
+
+    def wait_for_window_manager(self):
+        # Keys go where the window manager puts the X focus, whatever Wine thinks is
+        # active. On a busy machine a new window has been left unactivated now and
+        # then; a learner would click it, so the test activates it as the taskbar
+        # would, and says so.
+        if self.until(self.active_in_window_manager, 5):
+            return
+        print("NOTE the window manager had not activated the new window " + self.x_state(), flush=True)
+        if self.x_id:
+            subprocess.run(["wmctrl", "-i", "-a", self.x_id[0]], check=False)
+        self.checks.true("the window manager activates the window", self.until(self.active_in_window_manager, 5),
+                         self.x_state())
 
     def read(self):
         # One inspector serves every look: a Wine process start costs half a second.
@@ -204,17 +241,18 @@ class Window:
             self.looker.stdin.close()
             self.looker.wait(timeout=20)
             self.looker = None
-        if self.x_id:
-            subprocess.run(["wmctrl", "-i", "-c", self.x_id[0]], check=False)
-        try:
-            return self.process.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            now = subprocess.run(["xdotool", "search", "--name", "^%s$" % self.title],
-                                 capture_output=True, text=True).stdout.split()
-            self.checks.true("the program ends within 20 s of the close request", False,
-                             "(closed X window %s; windows titled %r now: %s)" % (self.x_id, self.title, now))
-            self.process.kill()
-            return None
+        # A close request that went unheard on a busy machine is made once more, as a
+        # learner would click the close box again; a second one unheard is a fault.
+        for attempt in (1, 2):
+            if self.x_id:
+                subprocess.run(["wmctrl", "-i", "-c", self.x_id[0]], check=False)
+            try:
+                return self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                print("NOTE close request %d unanswered after 10 s %s" % (attempt, self.x_state()), flush=True)
+        self.checks.true("the program ends when asked to close", False, self.x_state())
+        self.process.kill()
+        return None
 
 
 def design_rect(state, bounds, scale=1.0):

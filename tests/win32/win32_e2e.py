@@ -84,24 +84,27 @@ class Window:
         self.x_id = self.find_x_window()
         self.wait_for_window_manager()
 
-    def find_x_window(self, timeout=10):
+    def x_windows(self):
+        return subprocess.run(["xdotool", "search", "--name", "^%s$" % self.title],
+                              capture_output=True, text=True).stdout.split()
+
+    def find_x_window(self):
         # xdotool walks the whole window tree and gives up when a window vanishes
         # under it, as Wine's short-lived windows do while a program starts.
-        deadline = time.monotonic() + timeout
-        while True:
-            found = subprocess.run(["xdotool", "search", "--name", "^%s$" % self.title],
-                                   capture_output=True, text=True).stdout.split()[:1]
-            if found or time.monotonic() > deadline:
-                self.checks.true("the X window titled %r found" % self.title, bool(found))
-                return found
-            time.sleep(0.1)
+        found = []
+
+        def search():
+            found[:] = self.x_windows()[:1]
+            return found
+
+        self.checks.true("the X window titled %r found" % self.title, self.until(search, 10))
+        return found
 
     def x_state(self):
         """What the window manager and X say about the window, for a failure's detail."""
         def xprop(*args):
             return " ".join(subprocess.run(["xprop", *args], capture_output=True, text=True).stdout.split())
-        now = subprocess.run(["xdotool", "search", "--name", "^%s$" % self.title],
-                             capture_output=True, text=True).stdout.split()
+        now = self.x_windows()
         focus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
         return "(X window %s; titled %r now: %s; X focus %s; %s; %s)" % (
             self.x_id, self.title, now, focus, xprop("-root", "_NET_ACTIVE_WINDOW"),

@@ -24,3 +24,7 @@ quantile() {  # name, field, q (0.5 for the median), nearest rank
         "$work/samples" | sort -n | awk -v q="$3" '{ v[NR] = $1 } END { r = int(q * (NR - 1) + 0.5) + 1; print v[r] }'
 }
 median() { quantile "$1" "$2" 0.5; }
+spread() {  # name, field in microseconds: "(p25-p75)" in milliseconds
+    awk -v a="$(quantile "$1" "$2" 0.25)" -v b="$(quantile "$1" "$2" 0.75)" \
+        'BEGIN { printf "(%.1f-%.1f)", a / 1000, b / 1000 }'
+}

@@ -67,8 +67,7 @@ printf '%-8s %8s %13s %9s %9s %8s %10s %10s %10s\n' program "map ms" "(p25-p75)"
 declare -A map rss hwm cpu spread
 for name in "${names[@]}"; do
     map[$name]=$(median "$name" map_us)
-    spread[$name]=$(awk -v a="$(quantile "$name" map_us 0.25)" -v b="$(quantile "$name" map_us 0.75)" \
-        'BEGIN { printf "(%.1f-%.1f)", a / 1000, b / 1000 }')
+    spread[$name]=$(spread "$name" map_us)
     rss[$name]=$(median "$name" rss_kib)
     hwm[$name]=$(median "$name" hwm_kib)
     cpu[$name]=$(median "$name" cpu_us)

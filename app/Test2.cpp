@@ -1,5 +1,5 @@
-#include "QuizProgram.h"
-#include "Quizzes.h"
+#include "window/QuizProgram.h"
+#include "content/Quizzes.h"
 
 int main(int, char** argv)
 {

@@ -4,10 +4,10 @@
 //
 // Usage: bench_floor [1|2]   (which program's design to copy; 1 if omitted)
 
-#include "Appearance.h"
-#include "OptionCells.h"
-#include "Quizzes.h"
-#include "TFormLayout.h"
+#include "window/Appearance.h"
+#include "layout/OptionCells.h"
+#include "content/Quizzes.h"
+#include "layout/TFormLayout.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TQuiz.h"
+#include "quiz/TQuiz.h"
 
 // Test1: hydrolysis of fats, esters, starch and the like.
 extern const TQuiz Test1Quiz;

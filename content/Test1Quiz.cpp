@@ -1,4 +1,4 @@
-#include "Quizzes.h"
+#include "content/Quizzes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "OptionCells.h"
+#include "layout/OptionCells.h"
 
 TBounds OptionCell(TBounds group, int columns, int optionCount, int lineHeight, int index)
 {

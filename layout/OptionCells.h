@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFormLayout.h"
+#include "layout/TFormLayout.h"
 
 // Where option `index` of a radio group sits, relative to the group's top-left
 // corner: options fill the columns top to bottom, then left to right, and the

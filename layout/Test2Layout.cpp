@@ -1,4 +1,4 @@
-#include "TFormLayout.h"
+#include "layout/TFormLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "WorkArea.h"
+#include "layout/WorkArea.h"
 
 #include <algorithm>
 

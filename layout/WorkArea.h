@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFormLayout.h"
+#include "layout/TFormLayout.h"
 
 // Where a window with the designed outer rectangle `outer` opens inside the
 // screen's work area (the screen less its panels), both in the same pixels.

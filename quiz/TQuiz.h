@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TColor.h"
+#include "quiz/TColor.h"
 
 #include <array>
 #include <span>

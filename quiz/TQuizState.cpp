@@ -1,4 +1,4 @@
-#include "TQuizState.h"
+#include "quiz/TQuizState.h"
 
 #include <limits>
 
@@ -12,11 +12,11 @@ bool TQuizState::HasQuestion(int question) const
     return question >= 0 && static_cast<std::size_t>(question) < selection_.size();
 }
 
-void TQuizState::SelectOption(int question, int option)
+bool TQuizState::SelectOption(int question, int option)
 {
     const bool optionExists = option >= 0 && option < TQuestion::OptionCount;
-    if (!HasQuestion(question) || !optionExists)
-        return;
+    if (!HasQuestion(question) || !optionExists || selection_[static_cast<std::size_t>(question)] == option)
+        return false;
 
     selection_[static_cast<std::size_t>(question)] = option;
     if (question == 0)
@@ -26,6 +26,7 @@ void TQuizState::SelectOption(int question, int option)
     if (option == quiz_->Questions[static_cast<std::size_t>(question)].AnswerKey
         && score_ < std::numeric_limits<std::int32_t>::max())
         ++score_;
+    return true;
 }
 
 std::string TQuizState::TallyText() const

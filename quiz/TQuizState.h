@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TQuiz.h"
-#include "TQuizResult.h"
+#include "quiz/TQuiz.h"
+#include "quiz/TQuizResult.h"
 
 #include <cstdint>
 #include <string>
@@ -15,9 +15,10 @@ public:
 
     explicit TQuizState(const TQuiz& quiz);
 
-    // Called only for a real change of selection. A change in the first question
-    // starts a new tally; a move onto the right option adds a point every time.
-    void SelectOption(int question, int option);
+    // The learner chooses an option. Choosing the one already selected changes
+    // nothing and scores nothing: false. A change in the first question starts a
+    // new tally; a move onto the right option adds a point every time.
+    bool SelectOption(int question, int option);
     std::string TallyText() const;
     TQuizResult FinishTest();
     void ResetTest();

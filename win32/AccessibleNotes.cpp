@@ -1,4 +1,4 @@
-#include "AccessibleNotes.h"
+#include "win32/AccessibleNotes.h"
 
 #include <initguid.h>
 

@@ -1,4 +1,4 @@
-#include "Appearance.h"
+#include "win32/Appearance.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DesktopColours.h"
-#include "TFormLayout.h"
+#include "form/DesktopColours.h"
+#include "layout/TFormLayout.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "Brushes.h"
+#include "win32/Brushes.h"
 
 TBrushes::~TBrushes()
 {

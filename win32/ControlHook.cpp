@@ -1,4 +1,4 @@
-#include "ControlHook.h"
+#include "win32/ControlHook.h"
 
 #include <map>
 

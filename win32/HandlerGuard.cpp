@@ -1,6 +1,6 @@
-#include "HandlerGuard.h"
+#include "win32/HandlerGuard.h"
 
-#include "Application.h"
+#include "win32/Application.h"
 
 void ShowErrorBox(HWND owner, const std::wstring& message)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Text.h"
+#include "win32/Text.h"
 
 #include <windows.h>
 

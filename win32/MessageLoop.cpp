@@ -1,9 +1,9 @@
-#include "MessageLoop.h"
+#include "win32/MessageLoop.h"
 
-#include "Application.h"
-#include "ApplicationTitle.h"
-#include "Text.h"
-#include "Unit1.h"
+#include "win32/Application.h"
+#include "form/ApplicationTitle.h"
+#include "win32/Text.h"
+#include "win32/Unit1.h"
 
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "QuizProgram.h"
+#include "win32/QuizProgram.h"
 
-#include "MessageLoop.h"
-#include "Unit1.h"
+#include "win32/MessageLoop.h"
+#include "win32/Unit1.h"
 
 int RunQuizProgram(const char*, const TQuiz& quiz, const TFormLayout& layout)
 {

@@ -1,6 +1,6 @@
-#include "TBitBtn.h"
+#include "win32/TBitBtn.h"
 
-#include "Appearance.h"
+#include "win32/Appearance.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TButton.h"
+#include "win32/TButton.h"
 
 // The window's cancel button: a push button that shows the cancel glyph, a red
 // cross, before its caption. It draws itself, as a plain push button under the

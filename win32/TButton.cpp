@@ -1,6 +1,6 @@
-#include "TButton.h"
+#include "win32/TButton.h"
 
-#include "Text.h"
+#include "win32/Text.h"
 
 TButton::TButton(HWND parent, const TControlLayout& design, DWORD kind)
     : design_(design)

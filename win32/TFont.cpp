@@ -1,6 +1,6 @@
-#include "TFont.h"
+#include "win32/TFont.h"
 
-#include "Appearance.h"
+#include "win32/Appearance.h"
 
 TFont::~TFont()
 {

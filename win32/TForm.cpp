@@ -1,7 +1,7 @@
-#include "TForm.h"
+#include "win32/TForm.h"
 
-#include "Appearance.h"
-#include "WorkArea.h"
+#include "win32/Appearance.h"
+#include "layout/WorkArea.h"
 
 #include <algorithm>
 

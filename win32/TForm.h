@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFormLayout.h"
+#include "layout/TFormLayout.h"
 
 #include <windows.h>
 

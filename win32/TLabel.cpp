@@ -1,7 +1,7 @@
-#include "TLabel.h"
+#include "win32/TLabel.h"
 
-#include "Appearance.h"
-#include "Text.h"
+#include "win32/Appearance.h"
+#include "win32/Text.h"
 
 TLabel::TLabel(HWND parent, const TLabelLayout& design, bool clickable)
     : design_(design), font_(design.Font)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TFont.h"
-#include "TFormLayout.h"
+#include "win32/TFont.h"
+#include "layout/TFormLayout.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "TPanel.h"
+#include "win32/TPanel.h"
 
-#include "Appearance.h"
-#include "Text.h"
+#include "win32/Appearance.h"
+#include "win32/Text.h"
 
 #include <commctrl.h>
 

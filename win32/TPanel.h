@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TColor.h"
-#include "TFont.h"
-#include "TFormLayout.h"
+#include "quiz/TColor.h"
+#include "win32/TFont.h"
+#include "layout/TFormLayout.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "TRadioGroup.h"
+#include "win32/TRadioGroup.h"
 
-#include "OptionCells.h"
-#include "Text.h"
+#include "layout/OptionCells.h"
+#include "win32/Text.h"
 
 TRadioGroup::TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design)
     : design_(design)

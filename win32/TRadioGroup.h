@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TColor.h"
-#include "TFormLayout.h"
-#include "TQuiz.h"
+#include "quiz/TColor.h"
+#include "layout/TFormLayout.h"
+#include "quiz/TQuiz.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "TVerdictMark.h"
+#include "win32/TVerdictMark.h"
 
-#include "Appearance.h"
+#include "win32/Appearance.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
-#include "Unit1.h"
+#include "win32/Unit1.h"
 
-#include "Appearance.h"
-#include "ControlHook.h"
-#include "HandlerGuard.h"
-#include "TBitBtn.h"
-#include "TButton.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TRadioGroup.h"
-#include "TVerdictMark.h"
-#include "Text.h"
+#include "win32/Appearance.h"
+#include "win32/ControlHook.h"
+#include "win32/HandlerGuard.h"
+#include "win32/TBitBtn.h"
+#include "win32/TButton.h"
+#include "win32/TLabel.h"
+#include "win32/TPanel.h"
+#include "win32/TRadioGroup.h"
+#include "win32/TVerdictMark.h"
+#include "win32/Text.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "AccessibleNotes.h"
-#include "Brushes.h"
-#include "DesktopColours.h"
-#include "TFont.h"
-#include "TForm.h"
-#include "TFormLayout.h"
-#include "TQuizState.h"
-#include "TabStops.h"
+#include "win32/AccessibleNotes.h"
+#include "win32/Brushes.h"
+#include "form/DesktopColours.h"
+#include "win32/TFont.h"
+#include "win32/TForm.h"
+#include "layout/TFormLayout.h"
+#include "quiz/TQuizState.h"
+#include "form/TabStops.h"
 
 #include <memory>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "AccessibleControls.h"
+#include "window/AccessibleControls.h"
 
-#include "TAccessibleOption.h"
-#include "TAccessibleLabel.h"
-#include "TAnnouncement.h"
-#include "TLabel.h"
-#include "TRadioOption.h"
+#include "window/TAccessibleOption.h"
+#include "window/TAccessibleLabel.h"
+#include "window/TAnnouncement.h"
+#include "window/TLabel.h"
+#include "window/TRadioOption.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
-#include "Appearance.h"
+#include "window/Appearance.h"
 
-#include "DesktopColours.h"
+#include "form/DesktopColours.h"
 
 #include <QWidget>
 

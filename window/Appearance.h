@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TColor.h"
-#include "TFormLayout.h"
+#include "quiz/TColor.h"
+#include "layout/TFormLayout.h"
 
 #include <QColor>
 #include <QFont>

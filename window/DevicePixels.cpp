@@ -1,4 +1,4 @@
-#include "DevicePixels.h"
+#include "window/DevicePixels.h"
 
 #include <QPainter>
 #include <QWidget>

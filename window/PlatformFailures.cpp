@@ -1,4 +1,4 @@
-#include "PlatformFailures.h"
+#include "window/PlatformFailures.h"
 
 #include <QRegularExpression>
 

@@ -1,10 +1,10 @@
-#include "QuizProgram.h"
+#include "window/QuizProgram.h"
 
-#include "ApplicationTitle.h"
-#include "PlatformFailures.h"
-#include "ProgramIcon.h"
-#include "StderrCapture.h"
-#include "Unit1.h"
+#include "form/ApplicationTitle.h"
+#include "window/PlatformFailures.h"
+#include "window/ProgramIcon.h"
+#include "window/StderrCapture.h"
+#include "window/Unit1.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TFormLayout.h"
-#include "TQuiz.h"
+#include "layout/TFormLayout.h"
+#include "quiz/TQuiz.h"
 
 // Runs one quiz program: its window over the given quiz and layout until the
 // learner closes it. Returns the exit code. Command-line arguments are not read

@@ -1,4 +1,4 @@
-#include "StderrCapture.h"
+#include "window/StderrCapture.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

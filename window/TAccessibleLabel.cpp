@@ -1,6 +1,6 @@
-#include "TAccessibleLabel.h"
+#include "window/TAccessibleLabel.h"
 
-#include "TLabel.h"
+#include "window/TLabel.h"
 
 TAccessibleLabel::TAccessibleLabel(TLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText)

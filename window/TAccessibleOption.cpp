@@ -1,6 +1,6 @@
-#include "TAccessibleOption.h"
+#include "window/TAccessibleOption.h"
 
-#include "TRadioOption.h"
+#include "window/TRadioOption.h"
 
 TAccessibleOption::TAccessibleOption(TRadioOption* option)
     : QAccessibleWidget(option, QAccessible::RadioButton)

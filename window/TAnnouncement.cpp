@@ -1,4 +1,4 @@
-#include "TAnnouncement.h"
+#include "window/TAnnouncement.h"
 
 TAnnouncement::TAnnouncement(QWidget* parent)
     : QWidget(parent)

@@ -1,6 +1,6 @@
-#include "TForm.h"
+#include "window/TForm.h"
 
-#include "WorkArea.h"
+#include "layout/WorkArea.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "TLabel.h"
+#include "window/TLabel.h"
 
-#include "Appearance.h"
+#include "window/Appearance.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "TPanel.h"
+#include "window/TPanel.h"
 
-#include "Appearance.h"
-#include "DevicePixels.h"
+#include "window/Appearance.h"
+#include "window/DevicePixels.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
-#include "TRadioGroup.h"
+#include "window/TRadioGroup.h"
 
-#include "Appearance.h"
-#include "DevicePixels.h"
+#include "window/Appearance.h"
+#include "window/DevicePixels.h"
 
-#include "OptionCells.h"
-#include "TRadioOption.h"
+#include "layout/OptionCells.h"
+#include "window/TRadioOption.h"
 
 #include <QPainter>
 #include <QResizeEvent>

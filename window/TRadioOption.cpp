@@ -1,4 +1,4 @@
-#include "TRadioOption.h"
+#include "window/TRadioOption.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

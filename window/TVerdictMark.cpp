@@ -1,4 +1,4 @@
-#include "TVerdictMark.h"
+#include "window/TVerdictMark.h"
 
 #include <QPainter>
 

@@ -1,17 +1,17 @@
-#include "Unit1.h"
+#include "window/Unit1.h"
 
-#include "AccessibleControls.h"
-#include "Announcements.h"
-#include "Appearance.h"
-#include "HandlerGuard.h"
-#include "SpokenText.h"
-#include "TAnnouncement.h"
-#include "TButton.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TRadioGroup.h"
-#include "TRadioOption.h"
-#include "TVerdictMark.h"
+#include "window/AccessibleControls.h"
+#include "form/Announcements.h"
+#include "window/Appearance.h"
+#include "window/HandlerGuard.h"
+#include "form/SpokenText.h"
+#include "window/TAnnouncement.h"
+#include "window/TButton.h"
+#include "window/TLabel.h"
+#include "window/TPanel.h"
+#include "window/TRadioGroup.h"
+#include "window/TRadioOption.h"
+#include "window/TVerdictMark.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -166,7 +166,7 @@ void TForm1::Label11Click(QObject*)
 {
     const std::string tally = quizState_.TallyText();
     Label11->SetCaption(QString::fromStdString(tally));
-    announcement_->Announce(ToQString(TallyAnnouncement(tally)));
+    announcement_->Announce(ToQString(TallyAnnouncement(layout_.Label11.Caption, tally)));
 }
 
 void TForm1::Button1Click(QObject*)

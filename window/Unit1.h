@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TForm.h"
-#include "TFormLayout.h"
-#include "TQuizState.h"
-#include "TabStops.h"
+#include "window/TForm.h"
+#include "layout/TFormLayout.h"
+#include "quiz/TQuizState.h"
+#include "form/TabStops.h"
 
 #include <optional>
 #include <vector>

@@ -2,10 +2,10 @@
 // controls, texts, fonts and geometry as Test1 or Test2, and nothing else: no
 // quiz state, no keyboard rules, no colours of its own, no scrolling.
 //   bench_floor32.exe 1|2
-#include "Appearance.h"
-#include "Quizzes.h"
-#include "TFormLayout.h"
-#include "Text.h"
+#include "win32/Appearance.h"
+#include "content/Quizzes.h"
+#include "layout/TFormLayout.h"
+#include "win32/Text.h"
 
 #include <windows.h>
 

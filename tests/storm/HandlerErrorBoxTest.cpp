@@ -1,13 +1,13 @@
 // An exception thrown from an event handler must not end the program: the learner
 // sees an error box and the window goes on working.
 
-#include "HandlerGuard.h"
-#include "Quizzes.h"
-#include "TButton.h"
-#include "TLabel.h"
-#include "TRadioGroup.h"
-#include "TRadioOption.h"
-#include "Unit1.h"
+#include "window/HandlerGuard.h"
+#include "content/Quizzes.h"
+#include "window/TButton.h"
+#include "window/TLabel.h"
+#include "window/TRadioGroup.h"
+#include "window/TRadioOption.h"
+#include "window/Unit1.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,8 +5,8 @@
 //   QUIZ_STORM_ACTIONS  actions per program, spread over sessions of SessionLength actions,
 //                       each on a newly opened window
 
-#include "Quizzes.h"
-#include "StormRun.h"
+#include "content/Quizzes.h"
+#include "tests/storm/StormRun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "QuizWindowModel.h"
+#include "tests/storm/QuizWindowModel.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TQuiz.h"
+#include "quiz/TQuiz.h"
 
 #include <QColor>
 #include <qnamespace.h>

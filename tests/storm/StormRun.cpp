@@ -1,4 +1,4 @@
-#include "StormRun.h"
+#include "tests/storm/StormRun.h"
 
 #include <algorithm>
 #include <random>

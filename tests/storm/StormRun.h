@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StormAction.h"
-#include "StormSession.h"
+#include "tests/storm/StormAction.h"
+#include "tests/storm/StormSession.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "StormSession.h"
+#include "tests/storm/StormSession.h"
 
-#include "TButton.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TRadioGroup.h"
-#include "TRadioOption.h"
-#include "Unit1.h"
+#include "window/TButton.h"
+#include "window/TLabel.h"
+#include "window/TPanel.h"
+#include "window/TRadioGroup.h"
+#include "window/TRadioOption.h"
+#include "window/Unit1.h"
 
 #include <QApplication>
 #include <QTest>

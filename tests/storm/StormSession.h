@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuizWindowModel.h"
-#include "StormAction.h"
-#include "TFormLayout.h"
-#include "TQuiz.h"
+#include "tests/storm/QuizWindowModel.h"
+#include "tests/storm/StormAction.h"
+#include "layout/TFormLayout.h"
+#include "quiz/TQuiz.h"
 
 #include <QRect>
 #include <QString>

@@ -1,4 +1,5 @@
-#include "Announcements.h"
+#include "form/Announcements.h"
+#include "layout/TFormLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(AnnouncementsTest, FinishWithoutBandStillSaysTheCount)
 
 TEST(AnnouncementsTest, TallySaysWhatTheNumberMeans)
 {
-    EXPECT_EQ(TallyAnnouncement("12"), "Количество набранных баллов: 12");
+    EXPECT_EQ(TallyAnnouncement(Test1Layout.Label11.Caption, "12"), "Количество набранных баллов: 12");
 }
 
 struct BlockNameCase {

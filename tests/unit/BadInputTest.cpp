@@ -1,7 +1,7 @@
 // Indices the window never sends must leave the state exactly as it was.
 
-#include "Quizzes.h"
-#include "TQuizState.h"
+#include "content/Quizzes.h"
+#include "quiz/TQuizState.h"
 
 #include <gtest/gtest.h>
 

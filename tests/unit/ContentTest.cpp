@@ -1,7 +1,7 @@
 // The two quizzes' data: shape, keys, grade scales and the texts that are easy to spoil.
 
-#include "Quizzes.h"
-#include "TQuizState.h"
+#include "content/Quizzes.h"
+#include "quiz/TQuizState.h"
 
 #include <gtest/gtest.h>
 

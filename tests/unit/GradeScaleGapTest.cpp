@@ -1,7 +1,7 @@
 // A scale need not cover every score; a score that falls in no band gets no grade,
 // and the window then leaves the grade panel as it was.
 
-#include "TQuizState.h"
+#include "quiz/TQuizState.h"
 
 #include <gtest/gtest.h>
 

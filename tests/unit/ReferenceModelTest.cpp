@@ -1,8 +1,8 @@
 // Long random sessions on both quizzes, checked after every step against a second,
 // deliberately plain implementation of the rules kept apart from TQuizState.
 
-#include "Quizzes.h"
-#include "TQuizState.h"
+#include "content/Quizzes.h"
+#include "quiz/TQuizState.h"
 
 #include <gtest/gtest.h>
 

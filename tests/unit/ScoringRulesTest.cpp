@@ -1,8 +1,8 @@
 // Scenarios of learner actions on the real quizzes, each checked step by step.
 // Answer keys: Test1 3,1,2,3,3; Test2 0,1,3,2,1,0.
 
-#include "Quizzes.h"
-#include "TQuizState.h"
+#include "content/Quizzes.h"
+#include "quiz/TQuizState.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +115,11 @@ const std::vector<Scenario> Scenarios = {
       Finish(4, "01111", Good), Tally("4"),
       Select(0, 3), Tally("1")}},  // not 5: the first question drops the finished count
 
+    // The option already selected, chosen again: no change, so no point and no restart.
+    {"Test1_RightAnswerChosenAgainScoresOnce", &Test1Quiz,
+     {Select(1, 1), Select(1, 1), Select(1, 1), Tally("1"), Selections({-1, 1, -1, -1, -1})}},
+    {"Test1_FirstQuestionChosenAgainKeepsTheTally", &Test1Quiz,
+     {Select(0, 3), Select(1, 1), Select(0, 3), Tally("2")}},
     {"Test1_FinishTwice", &Test1Quiz,
      {Select(1, 1), Select(1, 2), Select(1, 1), Select(1, 2), Select(1, 1),  // 3 points, one right answer
       Select(3, 3), Tally("4"),
@@ -191,11 +196,12 @@ TEST_P(ScoringRules, EveryStepShowsTheExpectedState)
         done += Describe(step);
         SCOPED_TRACE("after " + done);
         switch (step.Kind) {
-        case Op::Select:
-            // The window calls only on a real change; a row breaking that would test nothing real.
-            ASSERT_NE(state.Selection(step.Question), step.Option) << "bad scenario row";
-            state.SelectOption(step.Question, step.Option);
+        case Op::Select: {
+            const int before = state.Selection(step.Question);
+            const bool changed = state.SelectOption(step.Question, step.Option);
+            EXPECT_EQ(changed, before != step.Option) << "whether the choice changed the selection";
             break;
+        }
         case Op::Tally:
             EXPECT_EQ(state.TallyText(), step.Text);
             EXPECT_EQ(std::to_string(state.Score()), step.Text);

@@ -1,4 +1,4 @@
-#include "SpokenText.h"
+#include "form/SpokenText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TabStops.h"
+#include "form/TabStops.h"
 
 #include <gtest/gtest.h>
 

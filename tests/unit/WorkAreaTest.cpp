@@ -1,5 +1,5 @@
-#include "TFormLayout.h"
-#include "WorkArea.h"
+#include "layout/TFormLayout.h"
+#include "layout/WorkArea.h"
 
 #include <gtest/gtest.h>
 

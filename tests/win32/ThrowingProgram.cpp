@@ -1,9 +1,9 @@
 // Test-only: the Test1 window whose end-of-test button throws a standard
 // exception and whose tally line throws something that is not one, to see the
 // error box and the window going on afterwards.
-#include "MessageLoop.h"
-#include "Quizzes.h"
-#include "Unit1.h"
+#include "win32/MessageLoop.h"
+#include "content/Quizzes.h"
+#include "win32/Unit1.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "WindowDriver.h"
+#include "tests/window/WindowDriver.h"
 
-#include "TAnnouncement.h"
+#include "window/TAnnouncement.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

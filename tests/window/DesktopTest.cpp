@@ -2,9 +2,9 @@
 // on whole device pixels, and dark palettes, against which the design's fixed
 // colours cannot be read.
 
-#include "WindowDriver.h"
+#include "tests/window/WindowDriver.h"
 
-#include "DesktopColours.h"
+#include "form/DesktopColours.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "WindowDriver.h"
+#include "tests/window/WindowDriver.h"
 
-#include "OptionCells.h"
+#include "layout/OptionCells.h"
 
 #include <QFontInfo>
 #include <QScrollBar>

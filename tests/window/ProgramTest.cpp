@@ -1,6 +1,6 @@
-#include "WindowDriver.h"
+#include "tests/window/WindowDriver.h"
 
-#include "ProgramIcon.h"
+#include "window/ProgramIcon.h"
 
 #include <QBitmap>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "WindowDriver.h"
+#include "tests/window/WindowDriver.h"
 
 #include <QSignalSpy>
 #include <QTest>

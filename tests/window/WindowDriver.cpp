@@ -1,8 +1,8 @@
-#include "WindowDriver.h"
+#include "tests/window/WindowDriver.h"
 
-#include "Quizzes.h"
-#include "TRadioGroup.h"
-#include "TRadioOption.h"
+#include "content/Quizzes.h"
+#include "window/TRadioGroup.h"
+#include "window/TRadioOption.h"
 
 #include <QApplication>
 #include <QTest>

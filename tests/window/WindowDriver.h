@@ -1,14 +1,14 @@
 #pragma once
 
-#include "TButton.h"
-#include "TFormLayout.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TQuiz.h"
-#include "TRadioGroup.h"
-#include "TRadioOption.h"
-#include "TVerdictMark.h"
-#include "Unit1.h"
+#include "window/TButton.h"
+#include "layout/TFormLayout.h"
+#include "window/TLabel.h"
+#include "window/TPanel.h"
+#include "quiz/TQuiz.h"
+#include "window/TRadioGroup.h"
+#include "window/TRadioOption.h"
+#include "window/TVerdictMark.h"
+#include "window/Unit1.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ApplicationTitle.h"
+#include "form/ApplicationTitle.h"
 
 #include <cstddef>
 

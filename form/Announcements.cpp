@@ -1,10 +1,11 @@
-#include "Announcements.h"
+#include "form/Announcements.h"
 
-#include "SpokenText.h"
+#include "form/SpokenText.h"
+#include "form/Words.h"
 
 std::string_view VerdictWord(bool correct)
 {
-    return correct ? "Верно" : "Неверно";
+    return correct ? Words::Right : Words::Wrong;
 }
 
 std::string BlockName(std::string_view caption, const bool* verdict)
@@ -21,9 +22,9 @@ std::string BlockName(std::string_view caption, const bool* verdict)
     return name;
 }
 
-std::string TallyAnnouncement(std::string_view tally)
+std::string TallyAnnouncement(std::string_view lineCaption, std::string_view tally)
 {
-    return "Количество набранных баллов: " + std::string(tally);
+    return std::string(lineCaption) + ": " + std::string(tally);
 }
 
 std::string FinishAnnouncement(const TQuizResult& result)
@@ -33,11 +34,14 @@ std::string FinishAnnouncement(const TQuizResult& result)
         text += result.Band->Text;
         text += ' ';
     }
-    text += "Верно " + std::to_string(result.Score) + " из " + std::to_string(result.Correct.size());
+    text += Words::Right;
+    text += ' ' + std::to_string(result.Score) + ' ';
+    text += Words::ScoreOutOf;
+    text += ' ' + std::to_string(result.Correct.size());
     return text;
 }
 
 std::string ResetAnnouncement()
 {
-    return "Ответы и оценка сброшены";
+    return std::string(Words::ResetDone);
 }

@@ -1,4 +1,4 @@
-#include "DesktopColours.h"
+#include "form/DesktopColours.h"
 
 #include <algorithm>
 #include <cmath>

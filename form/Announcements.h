@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TQuizResult.h"
+#include "quiz/TQuizResult.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +14,9 @@ std::string_view VerdictWord(bool correct);
 // A block's accessible name: its question, and after an end of test its verdict.
 std::string BlockName(std::string_view caption, const bool* verdict);
 
-// The tally line was shown: "Количество набранных баллов: 3".
-std::string TallyAnnouncement(std::string_view tally);
+// The tally line was shown: its designed caption and the count,
+// "Количество набранных баллов: 3".
+std::string TallyAnnouncement(std::string_view lineCaption, std::string_view tally);
 
 // The end of test: the grade word and how many answers are right,
 // "Удовлетворительно! Верно 3 из 5".

@@ -1,0 +1,83 @@
+#include "form/FormKeys.h"
+
+#include "quiz/TQuiz.h"
+
+namespace {
+
+using Kind = TKeyAction::Kind;
+
+TKeyAction Do(Kind what, TTabStop stop = {})
+{
+    return {what, stop};
+}
+
+// Space and Enter press what has the focus, as a click would.
+TKeyAction Press(const TTabStop& focus)
+{
+    switch (focus.Target) {
+    case TFocusTarget::Option:
+        return Do(Kind::Select, focus);
+    case TFocusTarget::Label11:
+        return Do(Kind::ClickTally);
+    case TFocusTarget::BitBtn1:
+        return Do(Kind::Reset);
+    case TFocusTarget::Button1:
+        return Do(Kind::Finish);
+    }
+    return Do(Kind::Nothing);
+}
+
+TKeyAction Arrow(bool forward, const TTabStop& focus, std::span<const int> itemIndexes)
+{
+    switch (focus.Target) {
+    case TFocusTarget::Option: {
+        // Within the block, wrapping at its ends; moving onto an option chooses it.
+        const int count = TQuestion::OptionCount;
+        TTabStop next = focus;
+        next.Option = ((focus.Option + (forward ? 1 : -1)) % count + count) % count;
+        return Do(Kind::Select, next);
+    }
+    case TFocusTarget::Label11:
+        return Do(Kind::Nothing);
+    case TFocusTarget::BitBtn1:
+    case TFocusTarget::Button1:
+        // On a push button the arrows walk the keyboard order, as the classic desktop's do.
+        return Do(Kind::Focus, NextTabStop(itemIndexes, &focus, forward));
+    }
+    return Do(Kind::Nothing);
+}
+
+}  // namespace
+
+TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::span<const int> itemIndexes)
+{
+    // Ctrl and Alt combinations belong to the desktop.
+    if (key.Control || key.Alt)
+        return Do(Kind::Pass);
+    switch (key.Key) {
+    case TKey::Tab:
+        return Do(Kind::Focus, NextTabStop(itemIndexes, focus ? &*focus : nullptr, !key.Shift));
+    case TKey::Escape:
+        return key.Shift ? Do(Kind::Pass) : Do(Kind::Reset);
+    case TKey::Return:
+    case TKey::Enter:
+        // There is no default button: Enter presses the focused button or the tally line only.
+        if (!focus || key.AutoRepeat || focus->Target == TFocusTarget::Option)
+            return Do(Kind::Nothing);
+        return Press(*focus);
+    case TKey::Space:
+        if (!focus || key.AutoRepeat)
+            return Do(Kind::Nothing);
+        return Press(*focus);
+    case TKey::Left:
+    case TKey::Up:
+    case TKey::Right:
+    case TKey::Down:
+        if (!focus)
+            return Do(Kind::Nothing);
+        return Arrow(key.Key == TKey::Right || key.Key == TKey::Down, *focus, itemIndexes);
+    case TKey::Other:
+        break;
+    }
+    return Do(Kind::Pass);
+}

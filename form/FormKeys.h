@@ -1,0 +1,41 @@
+#pragma once
+
+#include "form/TabStops.h"
+
+#include <optional>
+#include <span>
+
+// What every key does in the quiz window, decided once for both window layers:
+// they turn a key press into a TKeyPress, carry out the action that comes back,
+// and let the desktop have the key only when the action is Pass.
+
+enum class TKey { Tab, Escape, Return, Enter, Space, Left, Right, Up, Down, Other };  // Enter: the keypad's
+
+struct TKeyPress {
+    TKey Key = TKey::Other;
+    bool Shift = false;
+    bool Control = false;
+    bool Alt = false;
+    bool AutoRepeat = false;  // the key held down
+};
+
+struct TKeyAction {
+    enum class Kind {
+        Pass,        // not the window's key: the desktop's (Alt+F4, Alt+Space, Ctrl+Tab ...)
+        Nothing,     // the window's key, and it does nothing here
+        Focus,       // the focus moves to Stop
+        Select,      // the focus moves to option Stop.Option of block Stop.Block, which the learner chooses
+        ClickTally,  // as a click on the tally line
+        Reset,       // as a press of BitBtn1
+        Finish,      // as a press of Button1
+    };
+
+    Kind What = Kind::Pass;
+    TTabStop Stop{};
+
+    friend bool operator==(const TKeyAction&, const TKeyAction&) = default;
+};
+
+// focus: the stop that has the keyboard focus, none when no control of the
+// window has it; itemIndexes: each block's selected option, -1 where none.
+TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::span<const int> itemIndexes);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "form/FormKeys.h"
+#include "layout/TFormLayout.h"
+#include "quiz/TQuizState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What one question block shows.
+struct TBlockView {
+    int ItemIndex = TQuizState::NoSelection;
+    std::optional<TColor> Fill;   // none: the window's own colour
+    std::optional<bool> Verdict;  // its tick (true) or cross; none before the first end of test
+    TBounds Mark{};               // where the tick or cross stands, in design pixels
+    std::string AccessibleName;   // the question, and after an end of test its verdict
+    std::string_view Description;  // the verdict word; empty before the first end of test
+};
+
+// Everything in the window that the learner's actions change.
+struct TFormView {
+    std::vector<TBlockView> Blocks;  // in question order
+    std::string Tally;               // the tally line's caption
+    std::string Grade;               // the grade panel's caption
+    TColor GradeColour;              // and its font colour
+    // What a screen reader is to be told of the last event, beyond the focused
+    // control; empty when nothing.
+    std::string Announcement;
+};
+
+// The quiz window of both programs without its toolkit: a window layer calls one
+// event per handler and draws the view that comes back.
+class TQuizForm {
+public:
+    TQuizForm(const TQuiz& quiz, const TFormLayout& layout);
+
+    const TFormView& SelectOption(int block, int option);
+    const TFormView& ShowTally();
+    const TFormView& FinishTest();
+    const TFormView& ResetTest();
+
+    const TFormView& View() const { return view_; }
+    const TQuizState& State() const { return state_; }
+    const TFormLayout& Layout() const { return *layout_; }
+    int BlockCount() const { return static_cast<int>(view_.Blocks.size()); }
+    std::vector<int> ItemIndexes() const;
+
+    TKeyAction Key(const TKeyPress& key, std::optional<TTabStop> focus) const;
+
+private:
+    void ShowSelections();
+
+    const TFormLayout* layout_;
+    TQuizState state_;
+    TFormView view_;
+};

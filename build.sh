@@ -13,8 +13,10 @@ bench_packages=(libx11-dev)
 leak_packages=(valgrind)
 # The screen reader the end-to-end tests listen to, with a speech synthesiser behind it.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
-# The Windows build: cross compiler, GoogleTest's sources, Wine with its fonts, NSIS.
-windows_packages=(cmake make python3 g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine nsis zip)
+# The Windows build, 32-bit: cross compiler, GoogleTest's sources, Wine with its 32-bit
+# loader and fonts, NSIS, wixl and msitools for the MSI; the tests' desktop.
+windows_packages=(cmake make python3 g++-mingw-w64-i686-posix googletest wine64 wine32:i386 fonts-wine nsis
+                  wixl msitools zip unzip xvfb openbox xdotool x11-utils wmctrl)
 
 install_missing() {
     local missing=()
@@ -28,6 +30,13 @@ install_missing() {
     fi
     echo "build.sh: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
+    # wine32:i386 needs the i386 architecture known before the package lists are read.
+    local pkg
+    for pkg in "${missing[@]}"; do
+        if [[ $pkg == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+            dpkg --add-architecture i386
+        fi
+    done
     # Another install may hold the package lock for a while; wait for it rather than fail.
     apt-get -o DPkg::Lock::Timeout=600 update -qq
     apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
@@ -39,7 +48,7 @@ configure_and_build() {  # build dir, extra cmake arguments...
     cmake --build "$dir" -j "$(nproc)"
 }
 
-# Test1.exe, Test2.exe, the zip and the installer in build-windows/ (programs in bin/).
+# Test1.exe, Test2.exe (32-bit), the zip, the installer and the MSI in build-windows/ (programs in bin/).
 build_windows() {
     configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQUIZ_WIN32=ON \
         -DCMAKE_BUILD_TYPE=Release
@@ -66,7 +75,7 @@ windows)
     install_missing "${windows_packages[@]}"
     build_windows
     ls -l build-windows/bin/Test1.exe build-windows/bin/Test2.exe build-windows/HydrolysisTests-*-windows.zip \
-        build-windows/HydrolysisTests-*-windows-installer.exe
+        build-windows/HydrolysisTests-*-windows-installer.exe build-windows/HydrolysisTests-*-windows.msi
     ;;
 run)
     program=${2:-}

@@ -4,7 +4,7 @@
 #
 #   bench/run_windows.sh <linux builddir> <windows builddir>   e.g. build-bench build-windows
 #
-# bench_probe (from the Linux build) starts each program through wine64 and
+# bench_probe (from the Linux build) starts each 32-bit program through Wine and
 # measures exec to the map of its window on a private Xvfb without a window
 # manager, and VmRSS / VmHWM of the Windows process after a settle. One private
 # Wine prefix with a warm wineserver serves every start, as on a classroom
@@ -23,6 +23,7 @@ done
 [ -x "$probe_bin/bench_probe" ] || { echo "bench/run_windows.sh: $probe_bin/bench_probe is not built" >&2; exit 1; }
 # shellcheck source=../tests/win32/wine-prefix.sh
 . "$here/../tests/win32/wine-prefix.sh"
+quiz_wine_runs_32bit || exit 1
 
 work=$(mktemp -d)
 prefix=$work/prefix

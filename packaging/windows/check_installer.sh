@@ -16,7 +16,14 @@ wait_for() {  # seconds, command...: polls until the command succeeds
     until "$@"; do [ $SECONDS -ge $deadline ] && return 1; sleep 0.2; done
 }
 
-install_dir="$WINEPREFIX/drive_c/Program Files/HydrolysisTests"
+# 32-bit, it lands where 64-bit Windows keeps 32-bit programs, its registry in the 32-bit view.
+if [ -d "$WINEPREFIX/drive_c/Program Files (x86)" ]; then
+    program_files="Program Files (x86)" uninstall_key='HKLM\Software\Wow6432Node'
+else
+    program_files="Program Files" uninstall_key='HKLM\Software'
+fi
+uninstall_key="$uninstall_key\Microsoft\Windows\CurrentVersion\Uninstall\HydrolysisTests"
+install_dir="$WINEPREFIX/drive_c/$program_files/HydrolysisTests"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Самопроверка по гидролизу"
 shortcuts=("Тест 1 (гидролиз органических веществ).lnk" "Тест 2 (гидролиз солей).lnk" "Удалить.lnk")
 
@@ -29,34 +36,17 @@ for shortcut in "${shortcuts[@]}"; do
     check "Start-menu entry $shortcut" [ -f "$menu_dir/$shortcut" ]
 done
 check "uninstall entry in the registry" \
-    "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\HydrolysisTests' /v QuietUninstallString
+    "$wine" reg query "$uninstall_key" /v QuietUninstallString
 
-window_up() {  # title: the quiz window exists and the inspector reads it
-    "$wine" "$inspector" "$1" 2>/dev/null | grep -q '"title":"'"$1"'"'
-}
-for program in 1 2; do
-    "$wine" "C:\\Program Files\\HydrolysisTests\\Test$program.exe" >/dev/null 2>&1 &
-    pid=$!
-    check "Test$program starts from its installed path" wait_for 30 window_up "$program"
-    # xdotool gives up when a window vanishes while it walks the tree: try again.
-    for _ in $(seq 50); do
-        id=$(xdotool search --name "^$program\$" 2>/dev/null | head -1)
-        [ -n "$id" ] && break
-        sleep 0.2
-    done
-    check "Test$program has its X window" [ -n "$id" ]
-    [ -n "$id" ] && wmctrl -i -c "$id"
-    wait_for 20 bash -c "! kill -0 $pid 2>/dev/null"
-    wait "$pid"
-    check "Test$program closes with 0" [ $? -eq 0 ]
-done
+"$(dirname "$0")/start_installed.sh" "C:\\$program_files\\HydrolysisTests" "$inspector" || failed=$((failed + 1))
 
-"$wine" "C:\\Program Files\\HydrolysisTests\\Uninstall.exe" /S >/dev/null 2>&1
-# The uninstaller returns at once and goes on from a copy of itself.
+"$wine" "C:\\$program_files\\HydrolysisTests\\Uninstall.exe" /S >/dev/null 2>&1
+# The uninstaller returns at once and goes on from a copy of itself: wait for the prefix's programs.
+WINEPREFIX=$WINEPREFIX "$(dirname "$wine")/wineserver" -w 2>/dev/null || true
 check "program files removed" wait_for 60 bash -c "[ ! -e '$install_dir' ]"
 check "Start-menu entries removed" wait_for 30 bash -c "[ ! -e '$menu_dir' ]"
 check "uninstall entry removed" wait_for 30 bash -c \
-    "! '$wine' reg query 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\HydrolysisTests' >/dev/null 2>&1"
+    "! '$wine' reg query '$uninstall_key' >/dev/null 2>&1"
 
 echo "installer: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,11 +1,10 @@
 ﻿; The classroom installer of Test1 and Test2. Built by the Windows build:
 ;   makensis -DVERSION=1.0 -DBIN=<folder of the .exe files> -DICON=<.ico> -DOUTFILE=<setup.exe> installer.nsi
 ; Silent install for a whole class by script: setup.exe /S  (folder: /D=C:\path as the last argument)
-; Silent removal: "C:\Program Files\HydrolysisTests\Uninstall.exe" /S
+; Silent removal: "C:\Program Files (x86)\HydrolysisTests\Uninstall.exe" /S  (on 32-bit Windows: Program Files)
 Unicode true
-; Only 64-bit Windows runs in school computers still supported; a 64-bit
-; installer also runs under 64-bit Wine, where a 32-bit one does not.
-Target amd64-unicode
+; 32-bit, as the programs: one installer for 32- and 64-bit Windows 7 to 11.
+Target x86-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
@@ -16,7 +15,7 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\HydrolysisTests"
+InstallDir "$PROGRAMFILES\HydrolysisTests"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ShowInstDetails nevershow

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A private desktop for one Windows test: Xvfb, openbox and a Wine prefix of its
 # own, all ended afterwards.
-#   session.sh TEMPLATE [--screen WxH] [--dpi N] [--dark] command...
+#   session.sh TEMPLATE [--screen WxH] [--dpi N] [--dark] [--no-32bit] command...
 # The command finds the desktop in DISPLAY and the prefix in WINEPREFIX; QUIZ_WINE
-# names the wine program. Exit status 77 (skipped) when Xvfb or Wine is missing.
+# names the wine program. Exit status 77 (skipped) when Xvfb or Wine is missing, or
+# when Wine cannot start 32-bit programs here, unless the command starts none (--no-32bit).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=wine-prefix.sh
@@ -13,17 +14,20 @@ template=$1; shift
 screen=1280x1024
 dpi=96
 dark=
+needs_32bit=1
 while [ $# -gt 0 ]; do
     case "$1" in
     --screen) screen=$2; shift 2 ;;
     --dpi) dpi=$2; shift 2 ;;
     --dark) dark=1; shift ;;
+    --no-32bit) needs_32bit=; shift ;;
     *) break ;;
     esac
 done
 for tool in Xvfb openbox "$quiz_wine"; do
     command -v "$tool" >/dev/null || { echo "session.sh: $tool is missing" >&2; exit 77; }
 done
+[ -z "$needs_32bit" ] || quiz_wine_runs_32bit || exit 77
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quiz-win32-session.XXXXXX")
 prefix=$work/prefix

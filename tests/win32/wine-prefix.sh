@@ -4,7 +4,11 @@
 # gets its own prefix, hard-linked from the template with its own registry, and
 # its own wineserver, which it ends with `wineserver -k` for that prefix alone.
 
-quiz_wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+# A 64-bit prefix with its 32-bit half (WoW64), as on most school computers: wine64
+# makes it and hands each 32-bit program to the 32-bit loader beside it (wine32:i386).
+quiz_wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+quiz_wine32=$(dirname "$(readlink -f "$quiz_wine")")/wine
+[ -x "$quiz_wine32" ] || quiz_wine32=$(command -v wine || echo /usr/lib/wine/wine)
 quiz_wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEDEBUG=-all
 # No Mono or Gecko download prompts: nothing here needs them.
@@ -32,6 +36,13 @@ REGEDIT4
 REG
 }
 
+quiz_wine_runs_32bit() {  # the programs are 32-bit: can this Linux start Wine's 32-bit loader?
+    "$quiz_wine32" --version >/dev/null 2>&1 && return 0
+    echo "wine-prefix.sh: $quiz_wine32 does not start here (wine32:i386 missing, or a kernel" \
+         "without 32-bit support): the 32-bit programs cannot run" >&2
+    return 1
+}
+
 quiz_wine_template() {  # directory: made once, guarded against parallel tests
     local template=$1
     mkdir -p "$(dirname "$template")"
@@ -39,12 +50,14 @@ quiz_wine_template() {  # directory: made once, guarded against parallel tests
         flock 9
         [ -f "$template/.ready" ] && exit 0
         rm -rf "$template"
-        WINEPREFIX=$template "$quiz_wine" wineboot -i >/dev/null 2>&1 || true
+        WINEPREFIX=$template WINEARCH=win64 "$quiz_wine" wineboot -i >/dev/null 2>&1 || true
         # Debian's Wine does not look in its own font folder; without these the
         # dialog faces fall back to bitmaps with no Cyrillic.
         cp /usr/share/wine/fonts/* "$template/drive_c/windows/Fonts/"
         quiz_wine_settings >"$template/settings.reg"
         WINEPREFIX=$template "$quiz_wine" regedit /S "Z:${template//\//\\}\\settings.reg" >/dev/null 2>&1
+        # The oldest Windows the programs are for: what they ask of it must be there.
+        WINEPREFIX=$template "$quiz_wine" winecfg /v win7 >/dev/null 2>&1
         WINEPREFIX=$template "$quiz_wineserver" -w
         [ -f "$template/system.reg" ] || { echo "wine-prefix.sh: wineboot made no prefix" >&2; exit 1; }
         touch "$template/.ready"

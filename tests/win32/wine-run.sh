@@ -2,6 +2,7 @@
 # Runs one Windows program under Wine in a private prefix and returns its status:
 #   wine-run.sh [--template DIR] program.exe [arguments...]
 # CMake's cross-compiling emulator: CTest runs every Windows test through it.
+# Exit status 77 (skipped) when Wine's 32-bit loader cannot start on this machine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=wine-prefix.sh
@@ -10,6 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 template=${QUIZ_WINE_TEMPLATE:-${TMPDIR:-/tmp}/quiz-wine-template-$(id -u)}
 if [ "${1:-}" = --template ]; then template=$2; shift 2; fi
 
+# Skipped (77), not failed, where the 32-bit programs cannot start at all.
+quiz_wine_runs_32bit || exit 77
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/quiz-wine.XXXXXX")
 trap 'quiz_wine_end "$prefix"' EXIT
 quiz_wine_prefix "$template" "$prefix"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Both programs start from one folder and close with 0, inside tests/win32/session.sh:
+#   start_installed.sh 'C:\Windows\path\of\the\folder' INSPECTOR.exe
+set -uo pipefail
+folder=$1 inspector=$2
+wine=${QUIZ_WINE:?run inside tests/win32/session.sh}
+failed=0 passed=0
+check() {  # description, command...
+    local what=$1; shift
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $what" >&2; fi
+}
+wait_for() {  # seconds, command...: polls until the command succeeds
+    local deadline=$((SECONDS + $1)); shift
+    until "$@"; do [ $SECONDS -ge $deadline ] && return 1; sleep 0.2; done
+}
+window_up() {  # title: the quiz window exists and the inspector reads it
+    "$wine" "$inspector" "$1" 2>/dev/null | grep -q '"title":"'"$1"'"'
+}
+for program in 1 2; do
+    "$wine" "$folder\\Test$program.exe" >/dev/null 2>&1 &
+    pid=$!
+    check "Test$program starts from $folder" wait_for 30 window_up "$program"
+    # xdotool gives up when a window vanishes while it walks the tree: try again.
+    for _ in $(seq 50); do
+        id=$(xdotool search --name "^$program\$" 2>/dev/null | head -1)
+        [ -n "$id" ] && break
+        sleep 0.2
+    done
+    check "Test$program has its X window" [ -n "$id" ]
+    [ -n "$id" ] && wmctrl -i -c "$id"
+    wait_for 20 bash -c "! kill -0 $pid 2>/dev/null"
+    wait "$pid"
+    check "Test$program closes with 0" [ $? -eq 0 ]
+done
+echo "programs in $folder: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

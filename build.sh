@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer, a teacher and CI:
-#   ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows
-# Every sub-command first installs the Debian packages it needs (only the missing ones).
+#   ./build.sh check | build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows
+# check is the everyday loop and installs nothing; every other sub-command first
+# installs the Debian packages it needs (only the missing ones).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -15,7 +16,7 @@ leak_packages=(valgrind)
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 # The Windows build, 32-bit: cross compiler, GoogleTest's sources, Wine with its 32-bit
 # loader and fonts, NSIS, wixl and msitools for the MSI; the tests' desktop.
-windows_packages=(cmake make python3 g++-mingw-w64-i686-posix googletest wine64 wine32:i386 fonts-wine nsis
+windows_packages=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix googletest wine64 wine32:i386 fonts-wine nsis
                   wixl msitools zip unzip xvfb openbox xdotool x11-utils wmctrl)
 
 install_missing() {
@@ -42,6 +43,13 @@ install_missing() {
     apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+missing_packages() {  # prints those of the named packages that are not installed
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null | grep -qx installed || printf '%s ' "$pkg"
+    done
+}
+
 configure_and_build() {  # build dir, extra cmake arguments...
     local dir=$1; shift
     cmake -S "$root" -B "$dir" "$@" >/dev/null
@@ -54,8 +62,37 @@ build_windows() {
         -DCMAKE_BUILD_TYPE=Release
 }
 
+# The same programs and tests built 64-bit, in build-windows-x64/: Wine runs them where
+# Linux cannot start 32-bit programs (a kernel without 32-bit support), so that the
+# Windows tests run everywhere.
+build_windows_x64() {
+    configure_and_build build-windows-x64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQUIZ_WIN32=ON \
+        -DQUIZ_MINGW_TRIPLET=x86_64-w64-mingw32 -DCMAKE_BUILD_TYPE=Release
+}
+
 cmd=${1:-}
 case "$cmd" in
+check)
+    # The quick loop, as any user: build, then the unit, layout, form and window tests
+    # (offscreen). Installs nothing; names what is missing.
+    missing=$(missing_packages "${build_packages[@]}")
+    if [ -n "$missing" ]; then
+        echo "build.sh check: missing Debian packages: $missing" >&2
+        echo "install them with: sudo apt-get install --no-install-recommends $missing" >&2
+        exit 1
+    fi
+    configure_and_build build
+    (cd build && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" -L 'unit|window' --output-on-failure)
+    # Style drift is reported, never fatal: the build and the tests decide.
+    if command -v clang-format >/dev/null; then
+        drift=()
+        while IFS= read -r file; do
+            clang-format --style=file "$file" | cmp -s - "$file" || drift+=("$file")
+        done < <(git ls-files '*.cpp' '*.h')
+        [ ${#drift[@]} -eq 0 ] && echo "clang-format: no drift" \
+            || echo "clang-format: ${#drift[@]} files differ from .clang-format (clang-format -i to apply): ${drift[*]}"
+    fi
+    ;;
 build)
     install_missing "${build_packages[@]}"
     configure_and_build build
@@ -65,10 +102,15 @@ test)
         "${windows_packages[@]}"
     configure_and_build build
     status=0
-    (cd build && ctest --output-on-failure) || status=$?
-    # The Windows suite: unit tests, end-to-end and installer, all under Wine.
+    # End-to-end tests run on private displays of their own, so they run side by side;
+    # the two screen-reader walks hold a lock, as only one Orca may speak.
+    (cd build && ctest --output-on-failure -j "$(nproc)") || status=$?
+    # The Windows suite under Wine: the 32-bit deliverable's checks and installers, and
+    # the programs' tests on whichever build this machine can run.
     build_windows
-    (cd build-windows && ctest --output-on-failure -j 2) || status=$?
+    (cd build-windows && ctest --output-on-failure -j "$(nproc)") || status=$?
+    build_windows_x64
+    (cd build-windows-x64 && ctest --output-on-failure -j "$(nproc)") || status=$?
     exit "$status"
     ;;
 windows)
@@ -98,8 +140,15 @@ bench)
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release
     bench/run.sh build-bench
     # The .exe files under Wine against a bare Win32 window (bench_probe from build-bench).
+    # The 32-bit programs where this Linux can start them, else the 64-bit test build.
     build_windows
-    exec bench/run_windows.sh build-bench build-windows
+    windows_build=build-windows
+    if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+        echo "build.sh bench: 32-bit programs cannot start here; timing the 64-bit build instead" >&2
+        build_windows_x64
+        windows_build=build-windows-x64
+    fi
+    exec bench/run_windows.sh build-bench "$windows_build"
     ;;
 screenshots)
     install_missing "${build_packages[@]}" "${display_packages[@]}"
@@ -128,7 +177,7 @@ orca)
     [ "$failed" -eq 0 ]
     ;;
 *)
-    echo "usage: ./build.sh build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows" >&2
+    echo "usage: ./build.sh check | build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows" >&2
     exit 2
     ;;
 esac

@@ -4,9 +4,13 @@
 # The posix-thread compiler, because GoogleTest needs std::thread. Everything is
 # linked statically, so each .exe stands alone on a school computer.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86)
-
 set(QUIZ_MINGW_TRIPLET i686-w64-mingw32 CACHE STRING "the mingw-w64 target the compilers are named after")
+# x86_64-w64-mingw32 makes the 64-bit test build, for where 32-bit programs cannot run.
+if(QUIZ_MINGW_TRIPLET MATCHES "^x86_64")
+    set(CMAKE_SYSTEM_PROCESSOR AMD64)
+else()
+    set(CMAKE_SYSTEM_PROCESSOR x86)
+endif()
 # Debian names the posix-thread compilers with a suffix; other systems ship them bare.
 find_program(QUIZ_MINGW_CC NAMES ${QUIZ_MINGW_TRIPLET}-gcc-posix ${QUIZ_MINGW_TRIPLET}-gcc
              DOC "the mingw-w64 C compiler")

@@ -27,7 +27,7 @@ done
 for tool in Xvfb openbox "$quiz_wine"; do
     command -v "$tool" >/dev/null || { echo "session.sh: $tool is missing" >&2; exit 77; }
 done
-[ -z "$needs_32bit" ] || quiz_wine_runs_32bit || exit 77
+[ -z "$needs_32bit" ] || quiz_programs_64bit "$template" || quiz_wine_runs_32bit || exit 77
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quiz-win32-session.XXXXXX")
 prefix=$work/prefix

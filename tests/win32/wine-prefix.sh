@@ -36,6 +36,10 @@ REGEDIT4
 REG
 }
 
+quiz_programs_64bit() {  # the build beside TEMPLATE made 64-bit programs (the test build)
+    [ "$(cat "$1.bits" 2>/dev/null)" = 64 ]
+}
+
 quiz_wine_runs_32bit() {  # the programs are 32-bit: can this Linux start Wine's 32-bit loader?
     "$quiz_wine32" --version >/dev/null 2>&1 && return 0
     echo "wine-prefix.sh: $quiz_wine32 does not start here (wine32:i386 missing, or a kernel" \

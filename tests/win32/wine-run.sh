@@ -12,7 +12,7 @@ template=${QUIZ_WINE_TEMPLATE:-${TMPDIR:-/tmp}/quiz-wine-template-$(id -u)}
 if [ "${1:-}" = --template ]; then template=$2; shift 2; fi
 
 # Skipped (77), not failed, where the 32-bit programs cannot start at all.
-quiz_wine_runs_32bit || exit 77
+quiz_programs_64bit "$template" || quiz_wine_runs_32bit || exit 77
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/quiz-wine.XXXXXX")
 trap 'quiz_wine_end "$prefix"' EXIT
 quiz_wine_prefix "$template" "$prefix"

@@ -50,6 +50,11 @@ missing_packages() {  # prints those of the named packages that are not installe
     done
 }
 
+# A compiler cache, where the machine has one, makes rebuilds of a fresh tree quick.
+if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+fi
+
 configure_and_build() {  # build dir, extra cmake arguments...
     local dir=$1; shift
     cmake -S "$root" -B "$dir" "$@" >/dev/null
@@ -81,7 +86,8 @@ check)
         echo "install them with: sudo apt-get install --no-install-recommends $missing" >&2
         exit 1
     fi
-    configure_and_build build
+    cmake -S "$root" -B build >/dev/null
+    cmake --build build -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests window_tests
     (cd build && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" -L 'unit|window' --output-on-failure)
     # Style drift is reported, never fatal: the build and the tests decide.
     if command -v clang-format >/dev/null; then

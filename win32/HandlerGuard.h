@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Words.h"
 #include "win32/Text.h"
 
 #include <windows.h>
@@ -21,6 +22,6 @@ void Guarded(HWND owner, Handler&& handler)
     } catch (const std::exception& error) {
         ShowErrorBox(owner, Widen(error.what()));
     } catch (...) {
-        ShowErrorBox(owner, L"Неизвестная ошибка");
+        ShowErrorBox(owner, Widen(Words::UnknownError));
     }
 }

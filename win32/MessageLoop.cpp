@@ -2,9 +2,8 @@
 
 #include "win32/Application.h"
 #include "form/ApplicationTitle.h"
+#include "win32/TForm.h"
 #include "win32/Text.h"
-#include "win32/Unit1.h"
-
 
 #include <string>
 
@@ -15,7 +14,15 @@ void StartApplication()
     SetApplicationTitle(Widen(ApplicationTitle(Narrow(path))));
 }
 
-int RunMessageLoop(TForm1& form)
+void DeliverMessage(TForm& form, const MSG& message)
+{
+    if (form.PreTranslateMessage(message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+int RunMessageLoop(TForm& form)
 {
     // As the launcher (a shortcut's "Run: maximised", start /max) asks.
     STARTUPINFOW startup{};
@@ -24,11 +31,7 @@ int RunMessageLoop(TForm1& form)
     ShowWindow(form.Handle(), (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL);
     UpdateWindow(form.Handle());
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (form.PreTranslateMessage(message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DeliverMessage(form, message);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "win32/TBitBtn.h"
 
+#include "layout/CancelGlyph.h"
 #include "win32/Appearance.h"
 
 #include <algorithm>
@@ -24,19 +25,23 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item, int dpi) const
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
 
-    const int glyph = Scale(11, dpi);
-    const int gap = Scale(4, dpi);
+    const int glyph = Scale(CancelGlyph.Size, dpi);
+    const int gap = Scale(CancelGlyph.Gap, dpi);
     const int shift = pushed ? 1 : 0;
     const int left = (face.left + face.right - (glyph + gap + text.cx)) / 2 + shift;
-    const int middle = (face.top + face.bottom) / 2 + shift;
+    const int top = (face.top + face.bottom) / 2 + shift - glyph / 2;
 
-    HPEN pen = CreatePen(PS_SOLID, std::max(2, Scale(2, dpi)), RGB(0xC0, 0, 0));
+    const std::uint32_t rgb = CancelGlyph.Rgb;
+    HPEN pen = CreatePen(PS_SOLID, std::max(CancelGlyph.Stroke, Scale(CancelGlyph.Stroke, dpi)),
+                         RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
     HGDIOBJ previousPen = SelectObject(dc, pen);
-    const int top = middle - glyph / 2;
-    MoveToEx(dc, left, top, nullptr);
-    LineTo(dc, left + glyph, top + glyph);
-    MoveToEx(dc, left + glyph - 1, top, nullptr);
-    LineTo(dc, left - 1, top + glyph);
+    // A corner 1 is the square's last pixel; LineTo leaves out the end point, so
+    // each stroke runs one pixel on.
+    const auto at = [&](int origin, int corner) { return origin + corner * (glyph - 1); };
+    for (const auto& [x0, y0, x1, y1] : CancelGlyph.Lines) {
+        MoveToEx(dc, at(left, x0), at(top, y0), nullptr);
+        LineTo(dc, at(left, x1) + (x1 > x0) - (x1 < x0), at(top, y1) + (y1 > y0) - (y1 < y0));
+    }
     SelectObject(dc, previousPen);
     DeleteObject(pen);
 

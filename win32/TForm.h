@@ -24,6 +24,10 @@ public:
     RECT ClientBounds(TBounds design) const;
     POINT ClientPoint(int left, int top) const;
 
+    // The window's own keys, tried by the message loop before it translates a
+    // message: true when the message was used and goes no further.
+    virtual bool PreTranslateMessage(const MSG&) { return false; }
+
 protected:
     // The extent of the contents, in design pixels: the scroll range.
     void SetContentExtent(int width, int height);

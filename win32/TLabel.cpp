@@ -1,6 +1,7 @@
 #include "win32/TLabel.h"
 
 #include "win32/Appearance.h"
+#include "win32/ControlHook.h"
 #include "win32/Text.h"
 
 TLabel::TLabel(HWND parent, const TLabelLayout& design, bool clickable)
@@ -9,6 +10,37 @@ TLabel::TLabel(HWND parent, const TLabelLayout& design, bool clickable)
     const DWORD style = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | (clickable ? SS_NOTIFY : 0);
     handle_ = CreateWindowExW(0, L"STATIC", Widen(design.Caption).c_str(), style, 0, 0, 0, 0, parent, nullptr,
                               nullptr, nullptr);
+    if (clickable)
+        HookControl(handle_, ClickableProc, 0, this);
+}
+
+LRESULT TLabel::ClickableProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void*)
+{
+    switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(label, nullptr, TRUE);
+        break;
+    case WM_PAINT: {
+        // A static has no focus rectangle of its own.
+        const LRESULT result = CallPreviousProc(label, message, wParam, lParam);
+        if (GetFocus() == label) {
+            RECT bounds{};
+            GetClientRect(label, &bounds);
+            HDC dc = GetDC(label);
+            DrawFocusRect(dc, &bounds);
+            ReleaseDC(label, dc);
+        }
+        return result;
+    }
+    case WM_LBUTTONDBLCLK:
+        // The second click of a quick pair is a click like any other, whether
+        // the static would report it as a double click or not at all.
+        return CallPreviousProc(label, WM_LBUTTONDOWN, wParam, lParam);
+    default:
+        break;
+    }
+    return CallPreviousProc(label, message, wParam, lParam);
 }
 
 std::wstring TLabel::Caption() const

@@ -9,10 +9,13 @@
 #include <string>
 
 // A one-line static text that keeps its left and top edges and takes its size
-// from its text. With SS_NOTIFY it reports clicks to its parent.
+// from its text. A clickable one reports every click to its parent, a quick
+// second one too, and shows a focus rectangle while it has the keyboard focus.
 class TLabel {
 public:
     TLabel(HWND parent, const TLabelLayout& design, bool clickable);
+    TLabel(const TLabel&) = delete;
+    TLabel& operator=(const TLabel&) = delete;
 
     HWND Handle() const { return handle_; }
     std::wstring Caption() const;
@@ -24,6 +27,7 @@ public:
     void LayOut(int left, int top);
 
 private:
+    static LRESULT ClickableProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void*);
     void FitToText();
 
     TLabelLayout design_;

@@ -1,6 +1,7 @@
 #include "win32/TPanel.h"
 
 #include "win32/Appearance.h"
+#include "win32/ControlHook.h"
 #include "win32/Text.h"
 
 #include <commctrl.h>
@@ -10,6 +11,14 @@ TPanel::TPanel(HWND parent, const TPanelLayout& design)
 {
     handle_ = CreateWindowExW(0, L"STATIC", caption_.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, 0, 0,
                               0, 0, parent, nullptr, nullptr, nullptr);
+    HookControl(handle_, MouseProc, 0, this);
+}
+
+LRESULT TPanel::MouseProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* self)
+{
+    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+        static_cast<TPanel*>(self)->ShowTooltipFrom(message, wParam, lParam);
+    return CallPreviousProc(panel, message, wParam, lParam);
 }
 
 void TPanel::SetCaption(const std::wstring& caption)

@@ -17,6 +17,8 @@ struct TDesktopColours;
 class TPanel {
 public:
     TPanel(HWND parent, const TPanelLayout& design);
+    TPanel(const TPanel&) = delete;
+    TPanel& operator=(const TPanel&) = delete;
 
     HWND Handle() const { return handle_; }
     const TPanelLayout& Design() const { return design_; }
@@ -26,10 +28,12 @@ public:
     TColor FontColor = clNavy;
 
     void Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop) const;
+
+private:
+    static LRESULT MouseProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* self);
     // A mouse message the panel received, passed on to its tooltip.
     void ShowTooltipFrom(UINT message, WPARAM wParam, LPARAM lParam);
 
-private:
     TPanelLayout design_;
     TFont font_;
     HWND handle_;

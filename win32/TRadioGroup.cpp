@@ -1,6 +1,7 @@
 #include "win32/TRadioGroup.h"
 
 #include "layout/OptionCells.h"
+#include "win32/ControlHook.h"
 #include "win32/Text.h"
 
 TRadioGroup::TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design)
@@ -12,6 +13,7 @@ TRadioGroup::TRadioGroup(HWND parent, const TQuestion& question, const TRadioGro
         options_[i] = CreateWindowExW(0, L"BUTTON", Widen(question.Options[i]).c_str(),
                                       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_RADIOBUTTON | BS_MULTILINE, 0, 0,
                                       0, 0, parent, nullptr, nullptr, nullptr);
+        HookControl(options_[i], OptionProc, 0, this);
     }
     // The frame lies under its options, so that it never paints over them.
     SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -33,12 +35,26 @@ void TRadioGroup::SetItemIndex(int index)
         SendMessageW(Option(i), BM_SETCHECK, i == itemIndex_ ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-bool TRadioGroup::Choose(int index)
+int TRadioGroup::LearnerClick(HWND control, WORD code)
 {
-    if (index == itemIndex_ || index < 0 || index >= OptionCount())
-        return false;
-    SetItemIndex(index);
-    return true;
+    const int option = IndexOf(control);
+    if (option < 0 || focusing_ > 0 || (code != BN_CLICKED && code != BN_DOUBLECLICKED))
+        return -1;
+    SetItemIndex(option);
+    return option;
+}
+
+LRESULT TRadioGroup::OptionProc(HWND option, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* group)
+{
+    if (message != WM_SETFOCUS)
+        return CallPreviousProc(option, message, wParam, lParam);
+    // A radio button that gets the focus reports a click, whether the mouse or
+    // a key or code moved the focus; only the learner's own click may select.
+    auto* self = static_cast<TRadioGroup*>(group);
+    ++self->focusing_;
+    const LRESULT result = CallPreviousProc(option, message, wParam, lParam);
+    --self->focusing_;
+    return result;
 }
 
 void TRadioGroup::LayOut(RECT bounds, HFONT font, int lineHeight)

@@ -11,11 +11,12 @@
 
 // A captioned block of four options of which at most one is selected: a group
 // box and four radio buttons, standard controls that screen readers know. The
-// buttons do not check themselves; the block decides, so a click on the option
-// already selected changes nothing.
+// buttons do not check themselves; the block shows the selection it is given.
 class TRadioGroup {
 public:
     TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design);
+    TRadioGroup(const TRadioGroup&) = delete;
+    TRadioGroup& operator=(const TRadioGroup&) = delete;
 
     HWND Frame() const { return frame_; }
     HWND Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
@@ -24,10 +25,10 @@ public:
     const TRadioGroupLayout& Design() const { return design_; }
 
     int ItemIndex() const { return itemIndex_; }  // -1 when none is selected
-    // From code: raises nothing.
     void SetItemIndex(int index);
-    // The learner picks an option: true when that changed the selection.
-    bool Choose(int index);
+    // The option a WM_COMMAND from `control` says the learner clicked, now the
+    // block's ItemIndex; -1 when it is no click of the learner's on an option.
+    int LearnerClick(HWND control, WORD code);
 
     // Until set, the block shows the window's colour.
     std::optional<TColor> Color;
@@ -36,8 +37,11 @@ public:
     void LayOut(RECT bounds, HFONT font, int lineHeight);
 
 private:
+    static LRESULT OptionProc(HWND option, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* group);
+
     TRadioGroupLayout design_;
     HWND frame_;
     std::array<HWND, TQuestion::OptionCount> options_{};
     int itemIndex_ = -1;
+    int focusing_ = 0;
 };

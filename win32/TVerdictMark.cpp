@@ -1,6 +1,8 @@
 #include "win32/TVerdictMark.h"
 
+#include "form/Announcements.h"
 #include "win32/Appearance.h"
+#include "win32/Text.h"
 
 #include <algorithm>
 
@@ -13,7 +15,7 @@ TVerdictMark::TVerdictMark(HWND parent)
 void TVerdictMark::SetVerdict(bool correct)
 {
     correct_ = correct;
-    SetWindowTextW(handle_, correct ? L"Верно" : L"Неверно");
+    SetWindowTextW(handle_, Widen(VerdictWord(correct)).c_str());
     ShowWindow(handle_, SW_SHOWNA);
     InvalidateRect(handle_, nullptr, TRUE);
 }

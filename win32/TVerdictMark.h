@@ -4,12 +4,12 @@
 
 // A small tick or cross beside a question block, so that the verdict painted in
 // green or red can also be told apart without seeing colours. Its window text,
-// "Верно" or "Неверно", is what a screen reader says.
+// the verdict word, is what a screen reader says.
 class TVerdictMark {
 public:
-    static constexpr int Size = 14;  // design pixels
-
     explicit TVerdictMark(HWND parent);
+    TVerdictMark(const TVerdictMark&) = delete;
+    TVerdictMark& operator=(const TVerdictMark&) = delete;
 
     HWND Handle() const { return handle_; }
     void SetVerdict(bool correct);

@@ -1,43 +1,40 @@
 #pragma once
 
+#include "form/FocusStops.h"
+#include "form/TQuizForm.h"
 #include "win32/AccessibleNotes.h"
-#include "win32/Brushes.h"
-#include "form/DesktopColours.h"
+#include "win32/TBitBtn.h"
+#include "win32/TButton.h"
 #include "win32/TFont.h"
 #include "win32/TForm.h"
-#include "layout/TFormLayout.h"
-#include "quiz/TQuizState.h"
-#include "form/TabStops.h"
+#include "win32/TLabel.h"
+#include "win32/TPalette.h"
+#include "win32/TPanel.h"
+#include "win32/TRadioGroup.h"
+#include "win32/TVerdictMark.h"
 
 #include <memory>
 #include <vector>
 
-class TBitBtn;
-class TButton;
-class TLabel;
-class TPanel;
-class TRadioGroup;
-class TVerdictMark;
-
 // The quiz window of both programs on Windows; they differ only in the quiz and
-// the layout it is built with. Each handler makes one call on the quiz state and
-// shows what comes back; the rules of the quiz live in TQuizState alone.
+// the layout it is built with. Each handler makes one call on the form model and
+// shows the view that comes back; the rules live in TQuizForm and TQuizState.
 class TForm1 : public TForm {
 public:
     TForm1(const TQuiz& quiz, const TFormLayout& layout);
     ~TForm1() override;
 
-    TRadioGroup* RadioGroup1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TRadioGroup* RadioGroup2 = nullptr;
-    TRadioGroup* RadioGroup3 = nullptr;
-    TRadioGroup* RadioGroup4 = nullptr;
-    TRadioGroup* RadioGroup5 = nullptr;
-    TRadioGroup* RadioGroup6 = nullptr;  // Test2 only
-    TPanel* Panel1 = nullptr;
-    TLabel* Label11 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TButton* Button1 = nullptr;
+    std::unique_ptr<TRadioGroup> RadioGroup1;
+    std::unique_ptr<TLabel> Label1;
+    std::unique_ptr<TRadioGroup> RadioGroup2;
+    std::unique_ptr<TRadioGroup> RadioGroup3;
+    std::unique_ptr<TRadioGroup> RadioGroup4;
+    std::unique_ptr<TRadioGroup> RadioGroup5;
+    std::unique_ptr<TRadioGroup> RadioGroup6;  // Test2 only
+    std::unique_ptr<TPanel> Panel1;
+    std::unique_ptr<TLabel> Label11;
+    std::unique_ptr<TBitBtn> BitBtn1;
+    std::unique_ptr<TButton> Button1;
 
     // Sender: the control that raised the event.
     virtual void RadioGroup1Click(HWND Sender);
@@ -50,11 +47,12 @@ public:
     virtual void BitBtn1Click(HWND Sender);
     virtual void Button1Click(HWND Sender);
 
-    // The window's keyboard rules, for the message loop to try before it
-    // translates a message: true when the message was used.
-    bool PreTranslateMessage(const MSG& message);
+    bool PreTranslateMessage(const MSG& message) override;
 
-    const TQuizState& QuizState() const { return quizState_; }
+    const TQuizState& QuizState() const { return form_.State(); }
+    const TQuizForm& Form() const { return form_; }
+    // The blocks in question order.
+    const std::vector<TRadioGroup*>& RadioGroups() const { return groups_; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -63,36 +61,22 @@ protected:
     void PaintBackground(HDC dc) override;
 
 private:
-    static LRESULT ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, void* form);
+    static LRESULT ObjectRequestProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* form);
 
     void CreateControls(const TQuiz& quiz);
+    void Show(const TFormView& view);
     void Command(HWND control, WORD code);
-    void ChooseOption(std::size_t block, int option);
-    void ShowVerdictMark(std::size_t block, bool correct);
-    void DrawItem(const DRAWITEMSTRUCT& item);
-    void StartAccessibleNotes();
-    LRESULT ControlColour(HDC dc, HWND control);
-    COLORREF FormColour() const;
-
     void FocusControl(HWND control);
-    HWND FocusTarget(const TTabStop& stop) const;
-    bool StopOf(HWND control, TTabStop& stop) const;
-    std::vector<int> ItemIndexes() const;
+    void DrawItem(const DRAWITEMSTRUCT& item);
+    LRESULT ControlColour(HDC dc, HWND control);
+    void StartAccessibleNotes();
 
-    const TFormLayout& layout_;
-    TQuizState quizState_;
-    TDesktopColours desktop_;
-    TBrushes brushes_;
+    TQuizForm form_;
+    TPalette palette_;
     TFont font_;
-    std::vector<std::unique_ptr<TRadioGroup>> radioGroups_;
-    std::unique_ptr<TLabel> label1_;
-    std::unique_ptr<TPanel> panel1_;
-    std::unique_ptr<TLabel> label11_;
-    std::unique_ptr<TBitBtn> bitBtn1_;
-    std::unique_ptr<TButton> button1_;
-    std::vector<std::unique_ptr<TVerdictMark>> verdictMarks_;
-    std::vector<int> verdicts_;  // 1 right, 0 wrong, per block; empty before the first end of test
+    std::vector<TRadioGroup*> groups_;
+    std::vector<std::unique_ptr<TVerdictMark>> marks_;  // made at the first end of test
+    TFocusStops<HWND> stops_;
     TAccessibleNotes notes_;
     HWND lastFocus_ = nullptr;
-    int focusing_ = 0;  // radio buttons report a focus from code as a click
 };

@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
-namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 QuizWindowModel::QuizWindowModel(const TQuiz& quiz)
     : quiz_(quiz),
       selection_(quiz.Questions.size(), -1),
       colour_(quiz.Questions.size(), BlockColour::Unpainted),
-      tallyLine_(QStringLiteral("Количество набранных баллов")),
-      panelCaption_(QStringLiteral("Оценка")),
-      panelFontColour_(0x00, 0x00, 0x80)
+      tallyLine_("Количество набранных баллов"),
+      panelCaption_("Оценка"),
+      panelFontColour_(0x000080)
 {
 }
 
@@ -46,8 +37,8 @@ void QuizWindowModel::Finish()
     tally_ = correct;
     for (const TGradeBand& band : quiz_.GradeScale) {
         if (band.Low <= correct && correct <= band.High) {
-            panelFontColour_ = QColor::fromRgb(band.Colour.Rgb);
-            panelCaption_ = FromUtf8(band.Text);
+            panelFontColour_ = band.Colour.Rgb;
+            panelCaption_ = band.Text;
         }
     }
 }
@@ -69,7 +60,7 @@ void QuizWindowModel::ClickOption(int block, int option)
 void QuizWindowModel::ClickTallyLine()
 {
     ++reached_.TallyShown;
-    tallyLine_ = QString::number(tally_);
+    tallyLine_ = std::to_string(tally_);
 }
 
 void QuizWindowModel::ClickResetButton()
@@ -121,9 +112,9 @@ void QuizWindowModel::Tab(bool forward)
     }
 }
 
-void QuizWindowModel::Arrow(Qt::Key key)
+void QuizWindowModel::Arrow(ArrowKey key)
 {
-    const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+    const bool forward = key == ArrowKey::Right || key == ArrowKey::Down;
     if (focus_.Where == Focus::Kind::Option) {
         StepWithinBlock(forward ? +1 : -1);
         return;

@@ -2,19 +2,18 @@
 
 #include "quiz/TQuiz.h"
 
-#include <QColor>
-#include <qnamespace.h>
-#include <QString>
-
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What the learner should see in the quiz window, kept apart from the program:
 // selections, tally, texts, colours and which control has the keyboard focus.
-// It knows the quiz's answer keys and grade scale and nothing else of the program.
+// It knows the quiz's answer keys and grade scale and nothing else of the program,
+// and no toolkit: the storms of both window layers check against it. Texts are UTF-8.
 class QuizWindowModel {
 public:
     enum class BlockColour { Unpainted, Green, Red };
+    enum class ArrowKey { Left, Right, Up, Down };
 
     struct Focus {
         enum class Kind { Option, TallyLine, ResetButton, FinishButton } Where = Kind::ResetButton;
@@ -41,7 +40,7 @@ public:
 
     // Keyboard, to the control that has the focus
     void Tab(bool forward);
-    void Arrow(Qt::Key key);
+    void Arrow(ArrowKey key);
     void Escape() { Reset(); }
     void Enter();
     void Space();
@@ -49,9 +48,9 @@ public:
     int BlockCount() const { return static_cast<int>(selection_.size()); }
     int Selection(int block) const { return selection_[static_cast<std::size_t>(block)]; }
     BlockColour Colour(int block) const { return colour_[static_cast<std::size_t>(block)]; }
-    const QString& TallyLine() const { return tallyLine_; }
-    const QString& PanelCaption() const { return panelCaption_; }
-    const QColor& PanelFontColour() const { return panelFontColour_; }
+    const std::string& TallyLine() const { return tallyLine_; }
+    const std::string& PanelCaption() const { return panelCaption_; }
+    std::uint32_t PanelFontColour() const { return panelFontColour_; }  // 0xRRGGBB
     const Focus& FocusedControl() const { return focus_; }
     const Reached& Counts() const { return reached_; }
 
@@ -67,9 +66,9 @@ private:
     std::vector<int> selection_;
     std::vector<BlockColour> colour_;
     std::int64_t tally_ = 0;
-    QString tallyLine_;
-    QString panelCaption_;
-    QColor panelFontColour_;
+    std::string tallyLine_;
+    std::string panelCaption_;
+    std::uint32_t panelFontColour_;
     Focus focus_;
     Reached reached_;
 };

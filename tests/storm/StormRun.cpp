@@ -1,6 +1,7 @@
 #include "tests/storm/StormRun.h"
 
-#include <algorithm>
+#include "tests/storm/ShrinkActions.h"
+
 #include <random>
 
 namespace {
@@ -51,32 +52,6 @@ StormVerdict Replay(const StormProgram& program, const std::vector<StormAction>&
 
 StormVerdict Shrink(const StormProgram& program, const StormVerdict& failing, std::chrono::seconds budget)
 {
-    const auto deadline = std::chrono::steady_clock::now() + budget;
-    const auto timeLeft = [&] { return std::chrono::steady_clock::now() < deadline; };
-
-    StormVerdict best = Replay(program, failing.Actions);
-    if (!best.Failed)
-        return failing;
-    for (std::size_t chunk = std::max<std::size_t>(best.Actions.size() / 2, 1); timeLeft();) {
-        bool removedAny = false;
-        for (std::size_t start = 0; start < best.Actions.size() && timeLeft();) {
-            std::vector<StormAction> candidate;
-            candidate.reserve(best.Actions.size());
-            for (std::size_t i = 0; i < best.Actions.size(); ++i) {
-                if (i < start || i >= start + chunk)
-                    candidate.push_back(best.Actions[i]);
-            }
-            StormVerdict tried = Replay(program, candidate);
-            if (tried.Failed && tried.Actions.size() < best.Actions.size()) {
-                best = std::move(tried);
-                removedAny = true;
-            } else {
-                start += chunk;
-            }
-        }
-        if (chunk == 1 && !removedAny)
-            break;
-        chunk = std::max<std::size_t>(chunk / 2, 1);
-    }
-    return best;
+    return ShrinkActions([&](const std::vector<StormAction>& actions) { return Replay(program, actions); }, failing,
+                         budget);
 }

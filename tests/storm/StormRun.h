@@ -26,8 +26,5 @@ StormVerdict RunRandomStorm(const StormProgram& program, std::uint32_t seed, std
 // The same actions played again on a fresh window.
 StormVerdict Replay(const StormProgram& program, const std::vector<StormAction>& actions);
 
-// A shorter list that still fails: the prefix up to the failure is played again,
-// then chunks and finally single actions are dropped while the failure persists.
-// Stops shortening once `budget` has passed. When the prefix does not fail again
-// the failure depends on more than the actions, and it is returned unchanged.
+// A shorter list that still fails (ShrinkActions).
 StormVerdict Shrink(const StormProgram& program, const StormVerdict& failing, std::chrono::seconds budget);

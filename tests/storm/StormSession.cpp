@@ -8,6 +8,7 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QTest>
 
 StormSession::StormSession(const StormProgram& program)
@@ -104,10 +105,16 @@ void StormSession::PerformKey(Qt::Key key, Qt::KeyboardModifiers modifiers, QStr
         model_.Tab(false);
         break;
     case Qt::Key_Left:
+        model_.Arrow(QuizWindowModel::ArrowKey::Left);
+        break;
     case Qt::Key_Right:
+        model_.Arrow(QuizWindowModel::ArrowKey::Right);
+        break;
     case Qt::Key_Up:
+        model_.Arrow(QuizWindowModel::ArrowKey::Up);
+        break;
     case Qt::Key_Down:
-        model_.Arrow(key);
+        model_.Arrow(QuizWindowModel::ArrowKey::Down);
         break;
     case Qt::Key_Escape:
         if (modifiers == Qt::NoModifier)
@@ -166,13 +173,16 @@ std::optional<QString> StormSession::Mismatch() const
                 .arg(group->objectName(), group->Color().name()).arg(group->autoFillBackground())
                 .arg(painted ? expected.name() : QStringLiteral("the window's"));
     }
-    if (form_->Label11->Caption() != model_.TallyLine())
-        return QStringLiteral("Label11 reads \"%1\", expected \"%2\"").arg(form_->Label11->Caption(), model_.TallyLine());
-    if (form_->Panel1->Caption() != model_.PanelCaption())
-        return QStringLiteral("Panel1 reads \"%1\", expected \"%2\"").arg(form_->Panel1->Caption(), model_.PanelCaption());
-    if (form_->Panel1->FontColor() != model_.PanelFontColour())
+    const QString tally = QString::fromStdString(model_.TallyLine());
+    if (form_->Label11->Caption() != tally)
+        return QStringLiteral("Label11 reads \"%1\", expected \"%2\"").arg(form_->Label11->Caption(), tally);
+    const QString grade = QString::fromStdString(model_.PanelCaption());
+    if (form_->Panel1->Caption() != grade)
+        return QStringLiteral("Panel1 reads \"%1\", expected \"%2\"").arg(form_->Panel1->Caption(), grade);
+    const QColor gradeColour = QColor::fromRgb(model_.PanelFontColour());
+    if (form_->Panel1->FontColor() != gradeColour)
         return QStringLiteral("Panel1 font colour %1, expected %2")
-            .arg(form_->Panel1->FontColor().name(), model_.PanelFontColour().name());
+            .arg(form_->Panel1->FontColor().name(), gradeColour.name());
 
     const QWidget* focus = QApplication::focusWidget();
     const QWidget* expectedFocus = Expected(model_.FocusedControl());

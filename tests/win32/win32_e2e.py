@@ -492,6 +492,23 @@ def check_keyboard(window, quiz, checks):
     checks.equal("selections after Enter on the reset button", window.selections(state), [-1] * n)
     checks.equal("answer keys untouched", len(keys), n)
 
+    checks.row = "arrows on a push button walk the keyboard order; on the tally line they do nothing"
+    first = ("option", 0, 0)
+    stops = [("option", q, 0) for q in range(n)] + ["Label11", "BitBtn1", "Button1"]
+    for start, key, expected in (("BitBtn1", "Right", "Button1"), ("BitBtn1", "Down", "Button1"),
+                                 ("BitBtn1", "Left", "Label11"), ("BitBtn1", "Up", "Label11"),
+                                 ("Button1", "Right", first), ("Button1", "Down", first),
+                                 ("Button1", "Left", "BitBtn1"), ("Button1", "Up", "BitBtn1"),
+                                 ("Label11", "Right", "Label11"), ("Label11", "Left", "Label11")):
+        for _ in range(len(stops)):
+            if window.focus() == start:
+                break
+            tab(stops[(stops.index(window.focus()) + 1) % len(stops)])
+        window.key(key)
+        state = window.wait("%s on %s" % (key, start), lambda s: window.focus(s) == expected)
+        checks.equal("focus after %s on %s" % (key, start), window.focus(state), expected)
+    checks.equal("arrows on push buttons selected nothing", window.selections(), [-1] * n)
+
 
 def check_lifecycle(window, quiz, checks):
     checks.row = "a click on a block's caption or frame selects nothing"

@@ -1,0 +1,39 @@
+#include "win32/KeyPress.h"
+
+namespace {
+
+bool Held(int key)
+{
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+TKey KeyOf(WPARAM virtualKey, LPARAM flags)
+{
+    switch (virtualKey) {
+    case VK_TAB: return TKey::Tab;
+    case VK_ESCAPE: return TKey::Escape;
+    case VK_RETURN: return (flags & (1 << 24)) ? TKey::Enter : TKey::Return;  // extended: the keypad's
+    case VK_SPACE: return TKey::Space;
+    case VK_LEFT: return TKey::Left;
+    case VK_RIGHT: return TKey::Right;
+    case VK_UP: return TKey::Up;
+    case VK_DOWN: return TKey::Down;
+    default: return TKey::Other;
+    }
+}
+
+}  // namespace
+
+std::optional<TKeyPress> ToKeyPress(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+        return std::nullopt;
+    TKeyPress key;
+    key.Key = KeyOf(message.wParam, message.lParam);
+    key.Shift = Held(VK_SHIFT);
+    key.Control = Held(VK_CONTROL);
+    // A system key is one pressed with Alt, or F10 alone: the desktop's either way.
+    key.Alt = Held(VK_MENU) || message.message == WM_SYSKEYDOWN;
+    key.AutoRepeat = (message.lParam & (1 << 30)) != 0;
+    return key;
+}

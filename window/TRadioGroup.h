@@ -8,8 +8,9 @@
 
 class TRadioOption;
 
-// A captioned block of options of which at most one is selected. Click fires only
-// when the learner changes the selection; setting ItemIndex from code never does.
+// A captioned block of options of which at most one is selected. Click fires on
+// every click of the learner's on an option, the selected one too (the quiz state
+// refuses that one); setting ItemIndex from code never does.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -41,10 +42,8 @@ protected:
 
 private:
     void LayOutOptions();
-    void Step(int from, int delta);
 
     QButtonGroup buttons_;
     std::vector<TRadioOption*> options_;
     int columns_;
-    bool settingFromCode_ = false;
 };

@@ -131,8 +131,9 @@ void KeyboardTest::keysOnOption_data()
     QTest::newRow("Space selects the first option of an unanswered block")
         << "Test1" << Clicks{} << 2 << Qt::Key_Space << 0 << 0 << 1;
     QTest::newRow("Space in Test2's last block") << "Test2" << Clicks{} << -2 << Qt::Key_Space << 5 << 0 << 1;
+    // A click as the mouse's: the block raises it, and the quiz state refuses it.
     QTest::newRow("Space on the selected option changes nothing")
-        << "Test1" << Clicks{{1, 1}} << 0 << Qt::Key_Space << 1 << 1 << 0;
+        << "Test1" << Clicks{{1, 1}} << 0 << Qt::Key_Space << 1 << 1 << 1;
     QTest::newRow("Space on an option left unselected by reset selects it")
         << "Test1" << Clicks{{2, 2}, {-1, -1}} << 0 << Qt::Key_Space << 2 << 2 << 1;
     QTest::newRow("Enter on an unselected option does nothing")

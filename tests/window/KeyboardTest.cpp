@@ -52,6 +52,8 @@ private slots:
     void clickOnTallyLineLeavesFocus();
     void arrowsMoveWithinBlockAndSelect_data();
     void arrowsMoveWithinBlockAndSelect();
+    void arrowsOnPushButtonsWalkKeyboardOrder_data();
+    void arrowsOnPushButtonsWalkKeyboardOrder();
 };
 
 void KeyboardTest::focusStartsOnResetButton()
@@ -266,6 +268,38 @@ void KeyboardTest::arrowsMoveWithinBlockAndSelect()
     QCOMPARE(group->ItemIndex(), to);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(form->QuizState().Selection(question), to);
+}
+
+// The push buttons leave the arrows to the window, which walks the keyboard order
+// with them and presses nothing.
+void KeyboardTest::arrowsOnPushButtonsWalkKeyboardOrder_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Right from BitBtn1") << "BitBtn1" << Qt::Key_Right << "Button1";
+    QTest::newRow("Down from BitBtn1") << "BitBtn1" << Qt::Key_Down << "Button1";
+    QTest::newRow("Left from BitBtn1") << "BitBtn1" << Qt::Key_Left << "Label11";
+    QTest::newRow("Up from BitBtn1") << "BitBtn1" << Qt::Key_Up << "Label11";
+    QTest::newRow("Right from Button1 wraps") << "Button1" << Qt::Key_Right << "q0o0";
+    QTest::newRow("Left from Button1") << "Button1" << Qt::Key_Left << "BitBtn1";
+}
+
+void KeyboardTest::arrowsOnPushButtonsWalkKeyboardOrder()
+{
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, to);
+    const auto form = OpenWindow(QStringLiteral("Test1"));
+    QVERIFY(TabTo(*form, from));
+    QSignalSpy resets(form->BitBtn1, &QPushButton::clicked);
+    QSignalSpy finishes(form->Button1, &QPushButton::clicked);
+
+    PressKey(key);
+    QCOMPARE(FocusName(*form), to);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(finishes.count(), 0);
+    QCOMPARE(Selections(*form), (QList<int>{-1, -1, -1, -1, -1}));
 }
 
 }  // namespace

@@ -54,6 +54,14 @@ QColor TRadioGroup::Color() const
     return palette().color(QPalette::Window);
 }
 
+void TRadioGroup::SetAccessibleTexts(const QString& name, const QString& description)
+{
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
 int TRadioGroup::IndexOf(const QWidget* widget) const
 {
     for (int i = 0; i < OptionCount(); ++i) {

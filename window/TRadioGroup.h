@@ -28,6 +28,10 @@ public:
     void SetColor(const QColor& colour);
     QColor Color() const;
 
+    // Told to a screen reader only when changed: it is told of every new name,
+    // even one the same as the last.
+    void SetAccessibleTexts(const QString& name, const QString& description);
+
     int OptionCount() const { return static_cast<int>(options_.size()); }
     TRadioOption* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
     int IndexOf(const QWidget* widget) const;

@@ -3,6 +3,7 @@
 #include "window/AccessibleControls.h"
 #include "window/Appearance.h"
 #include "window/HandlerGuard.h"
+#include "window/KeyPresses.h"
 #include "window/TAnnouncement.h"
 #include "window/TButton.h"
 #include "window/TLabel.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -26,43 +26,6 @@ namespace {
 void Place(QWidget* control, TBounds bounds)
 {
     control->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-}
-
-// Only the keys the form model knows; with the Meta (Windows) key held, a key is
-// the desktop's and reaches the model as Other.
-TKeyPress ToKeyPress(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    TKeyPress press;
-    press.Shift = modifiers.testFlag(Qt::ShiftModifier);
-    press.Control = modifiers.testFlag(Qt::ControlModifier);
-    press.Alt = modifiers.testFlag(Qt::AltModifier);
-    press.AutoRepeat = event.isAutoRepeat();
-    if (modifiers.testFlag(Qt::MetaModifier))
-        return press;
-    switch (event.key()) {
-    case Qt::Key_Tab: press.Key = TKey::Tab; break;
-    case Qt::Key_Backtab: press.Key = TKey::Tab; press.Shift = true; break;
-    case Qt::Key_Escape: press.Key = TKey::Escape; break;
-    case Qt::Key_Return: press.Key = TKey::Return; break;
-    case Qt::Key_Enter: press.Key = TKey::Enter; break;
-    case Qt::Key_Space: press.Key = TKey::Space; break;
-    case Qt::Key_Left: press.Key = TKey::Left; break;
-    case Qt::Key_Right: press.Key = TKey::Right; break;
-    case Qt::Key_Up: press.Key = TKey::Up; break;
-    case Qt::Key_Down: press.Key = TKey::Down; break;
-    default: break;
-    }
-    return press;
-}
-
-template <class Text>
-void SetIfChanged(QWidget* control, QString (QWidget::*get)() const, void (QWidget::*set)(const QString&), const Text& text)
-{
-    // A screen reader is told of every change of a name, even to the same name.
-    const QString shown = ToQString(text);
-    if ((control->*get)() != shown)
-        (control->*set)(shown);
 }
 
 }  // namespace
@@ -256,8 +219,7 @@ void TForm1::Show(const TFormView& view)
         if (block.Fill)
             group->SetColor(ToQColor(*block.Fill, palette()));
         // A screen reader speaks a block's name, not its description, on entering it.
-        SetIfChanged(group, &QWidget::accessibleName, &QWidget::setAccessibleName, block.AccessibleName);
-        SetIfChanged(group, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription, block.Description);
+        group->SetAccessibleTexts(ToQString(block.AccessibleName), ToQString(block.Description));
         if (block.Verdict)
             ShowVerdictMark(q, block);
     }

@@ -2,9 +2,14 @@
 // colours and geometry, built from plain Qt widgets with nothing behind them.
 // Whatever a quiz program spends above this at start is its own doing.
 //
-// Usage: bench_floor [1|2]   (which program's design to copy; 1 if omitted)
+// Usage: bench_floor [1|2] [theme|embedded]
+//   1 or 2: which program's design to copy (1 if omitted); theme (the default):
+//   the cancel glyph as the desktop's icon theme has it, the floor the programs
+//   were first measured against; embedded: the programs' own cross, drawn.
 
 #include "window/Appearance.h"
+#include "window/CancelIcon.h"
+#include "layout/CancelGlyph.h"
 #include "layout/OptionCells.h"
 #include "content/Quizzes.h"
 #include "layout/TFormLayout.h"
@@ -56,6 +61,7 @@ void Options(const TQuestion& question, int columns, QGroupBox* block)
 int main(int argc, char** argv)
 {
     const bool second = argc > 1 && std::strcmp(argv[1], "2") == 0;
+    const bool embeddedGlyph = argc > 2 && std::strcmp(argv[2], "embedded") == 0;
     const TQuiz& quiz = second ? Test2Quiz : Test1Quiz;
     const TFormLayout& layout = second ? Test2Layout : Test1Layout;
 
@@ -96,7 +102,12 @@ int main(int argc, char** argv)
     Label(layout.Label11, client);
 
     auto* cancel = new QPushButton(ToQString(layout.BitBtn1.Caption), client);
-    cancel->setIcon(cancel->style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, cancel));
+    if (embeddedGlyph) {
+        cancel->setIcon(CancelIcon());
+        cancel->setIconSize(QSize(CancelGlyph.Size, CancelGlyph.Size));
+    } else {
+        cancel->setIcon(cancel->style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, cancel));
+    }
     Place(cancel, layout.BitBtn1.Bounds);
     auto* finish = new QPushButton(ToQString(layout.Button1.Caption), client);
     Place(finish, layout.Button1.Bounds);

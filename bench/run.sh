@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up cost of Test1 and Test2 against the floor: a bare Qt window with the
-# same controls, texts, fonts and geometry (bench_floor, one per design).
+# same controls, texts, fonts and geometry (bench_floor, one per design), its
+# cancel glyph from the desktop's icon theme; and against the same bare window
+# with the programs' own drawn cross (glyph1, glyph2).
 #
 #   bench/run.sh <builddir>        e.g. bench/run.sh build-bench
 #
@@ -47,11 +49,13 @@ probe() {  # name, program and its arguments
     echo "$name $line"
 }
 
-names=(floor1 Test1 floor2 Test2)
+names=(floor1 glyph1 Test1 floor2 glyph2 Test2)
 declare -A command=(
-    [floor1]="$bin/bench_floor 1"
+    [floor1]="$bin/bench_floor 1 theme"
+    [glyph1]="$bin/bench_floor 1 embedded"
     [Test1]="$bin/Test1"
-    [floor2]="$bin/bench_floor 2"
+    [floor2]="$bin/bench_floor 2 theme"
+    [glyph2]="$bin/bench_floor 2 embedded"
     [Test2]="$bin/Test2"
 )
 
@@ -74,20 +78,22 @@ for name in "${names[@]}"; do
 done
 verdict=within
 for name in "${names[@]}"; do
-    case $name in Test*) floor=floor${name#Test} ;; *) floor=$name ;; esac
+    case $name in Test* | glyph*) floor=floor${name: -1} ;; *) floor=$name ;; esac
     awk -v n="$name" -v m="${map[$name]}" -v s="${spread[$name]}" -v r="${rss[$name]}" -v h="${hwm[$name]}" \
         -v c="${cpu[$name]}" -v fm="${map[$floor]}" -v fr="${rss[$floor]}" -v fc="${cpu[$floor]}" \
         'BEGIN { printf "%-8s %8.1f %13s %9.1f %9.1f %8.1f %9.3fx %9.3fx %9.3fx\n", n, m / 1000, s, r / 1024, h / 1024, c / 1000, m / fm, r / fr, c / fc }'
-    if awk -v m="${map[$name]}" -v r="${rss[$name]}" -v fm="${map[$floor]}" -v fr="${rss[$floor]}" \
-        'BEGIN { exit !(m / fm > 1.10 || r / fr > 1.10) }'; then
+    if [[ $name == Test* ]] && awk -v m="${map[$name]}" -v r="${rss[$name]}" -v fm="${map[$floor]}" -v fr="${rss[$floor]}" \
+        'BEGIN { exit !(m / fm > 0.85 || r / fr > 1.05) }'; then
         verdict=over
     fi
 done
 echo
-echo "floor1 / floor2: bench_floor 1 / 2, the bare window of Test1's / Test2's design"
+echo "floor1 / floor2: bench_floor 1 / 2, the bare window of Test1's / Test2's design, its cancel glyph"
+echo "from the icon theme; glyph1 / glyph2: the same with the programs' own drawn cross. Every ratio"
+echo "is to floor1 / floor2"
 echo "map: exec to the map of the window; RSS, HWM: VmRSS, VmHWM after the settle;"
 echo "CPU: user + system time over the whole run (start, first paint, settle)"
-echo "Target: each program within 1.10x of its floor on both figures: $verdict"
+echo "Target: each program at most 0.85x its floor's map time and 1.05x its RSS: $verdict"
 echo "Samples per program: $(awk '$1 == "Test1"' "$work/samples" | wc -l); failed starts: $(grep -c 'showed no window' "$work/programs.log" || true)"
 
 if [ "${BENCH_INSTRUCTIONS:-0}" = 1 ]; then
@@ -107,7 +113,7 @@ if [ "${BENCH_INSTRUCTIONS:-0}" = 1 ]; then
         if [ -n "$pid" ] && [ -f "$work/callgrind.$pid" ]; then
             instructions[$name]=$(awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind.$pid")
         fi
-        case $name in Test*) floor=floor${name#Test} ;; *) floor=$name ;; esac
+        case $name in Test* | glyph*) floor=floor${name: -1} ;; *) floor=$name ;; esac
         awk -v n="$name" -v i="${instructions[$name]:-0}" -v f="${instructions[$floor]:-0}" \
             'BEGIN { printf "%-8s %14d %9.3fx\n", n, i, f ? i / f : 0 }'
     done

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Words.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -21,7 +23,7 @@ auto Guarded(QWidget* parent, Handler handler)
         } catch (const std::exception& error) {
             ShowErrorBox(parent, QString::fromUtf8(error.what()));
         } catch (...) {
-            ShowErrorBox(parent, QStringLiteral("Неизвестная ошибка"));
+            ShowErrorBox(parent, QString::fromUtf8(Words::UnknownError.data(), Words::UnknownError.size()));
         }
     };
 }

@@ -1,7 +1,10 @@
 #include "window/PlatformFailures.h"
 
+#include "form/Words.h"
+
 #include <QRegularExpression>
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -10,6 +13,11 @@ namespace {
 const QRegularExpression NotInstalled(QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
 const QRegularExpression NotStarted(QStringLiteral(R"re(Could not load the Qt platform plugin "([^"]*)")re"));
 const QRegularExpression Available(QStringLiteral(R"re(Available platform plugins are: ([^\n]*?)\.?\s*(\n|$))re"));
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 QString Reason(const QString& message)
 {
@@ -40,16 +48,16 @@ QString PlatformFailures::Describe(const QString& fatalMessage) const
         return {};
     QStringList parts;
     for (const Failure& failure : failures_) {
-        QString why = !failure.installed       ? QStringLiteral("нет модуля платформы")
-                      : failure.reasons.isEmpty() ? QStringLiteral("платформа не запустилась")
+        QString why = !failure.installed       ? Text(Words::NoPlatformPlugin)
+                      : failure.reasons.isEmpty() ? Text(Words::PlatformDidNotStart)
                                                   : failure.reasons.join(QStringLiteral("; "));
-        parts << QStringLiteral("%1 (платформа %2)").arg(why, failure.platform);
+        parts << QStringLiteral("%1 (%2 %3)").arg(why, Text(Words::PlatformNamed), failure.platform);
     }
     QStringList available;
     if (const auto list = Available.match(fatalMessage); list.hasMatch())
         available = list.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     available.sort();
-    parts << (available.isEmpty() ? QStringLiteral("доступных платформ нет")
-                                  : QStringLiteral("доступные платформы: ") + available.join(QStringLiteral(", ")));
+    parts << (available.isEmpty() ? Text(Words::NoAvailablePlatforms)
+                                  : Text(Words::AvailablePlatforms) + QStringLiteral(": ") + available.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral("; "));
 }

@@ -1,6 +1,7 @@
 #include "window/QuizProgram.h"
 
 #include "form/ApplicationTitle.h"
+#include "form/Words.h"
 #include "window/PlatformFailures.h"
 #include "window/ProgramIcon.h"
 #include "window/StderrCapture.h"
@@ -63,7 +64,8 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         QString reason = startup.platforms.Describe(message);
         if (reason.isEmpty())
             reason = message.section(QLatin1Char('\n'), 0, 0);
-        std::fprintf(stderr, "%s: окно не может быть показано: %s\n", startup.programTitle.c_str(),
+        const std::string cannot(Words::CannotShowWindow);
+        std::fprintf(stderr, "%s: %s: %s\n", startup.programTitle.c_str(), cannot.c_str(),
                      reason.trimmed().toLocal8Bit().constData());
         std::_Exit(1);
     }

@@ -21,7 +21,7 @@ QString TAccessibleLabel::text(QAccessible::Text kind) const
 
 bool TAccessibleLabel::Pressable() const
 {
-    return Label()->focusPolicy() != Qt::NoFocus;
+    return Label()->TabStop();
 }
 
 QStringList TAccessibleLabel::actionNames() const
@@ -34,7 +34,7 @@ QStringList TAccessibleLabel::actionNames() const
 void TAccessibleLabel::doAction(const QString& actionName)
 {
     if (actionName == pressAction() && Pressable() && Label()->isEnabled())
-        emit Label()->Click();
+        Label()->Click();
 }
 
 QStringList TAccessibleLabel::keyBindingsForAction(const QString& actionName) const

@@ -1,7 +1,7 @@
 #include "window/TButton.h"
 
-#include <QKeyEvent>
-#include <QStyle>
+#include "layout/CancelGlyph.h"
+#include "window/CancelIcon.h"
 
 TButton::TButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
@@ -10,18 +10,9 @@ TButton::TButton(const QString& caption, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TButton::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
 TBitBtn::TBitBtn(const QString& caption, QWidget* parent)
     : TButton(caption, parent)
 {
-    setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, this));
+    setIcon(CancelIcon());
+    setIconSize(QSize(CancelGlyph.Size, CancelGlyph.Size));
 }

@@ -2,18 +2,15 @@
 
 #include <QPushButton>
 
-// A push button that, like a desktop dialog's, answers Enter as well as Space
-// while it has the focus. There is no default button.
+// A push button as the classic desktop's: never a default button, and a Tab stop.
+// Which keys press it is the window's decision (form/FormKeys.h).
 class TButton : public QPushButton {
     Q_OBJECT
 public:
     TButton(const QString& caption, QWidget* parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The window's cancel button: shows the desktop's standard cancel glyph.
+// The window's cancel button: the program's own red cross before its caption.
 class TBitBtn : public TButton {
     Q_OBJECT
 public:

@@ -68,10 +68,9 @@ void TForm::SetColor(const QColor& colour)
     setPalette(own);
 }
 
-void TForm::FitContents()
+void TForm::FitContents(TBounds extent)
 {
-    const QRect extent = Client()->childrenRect();
-    Client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    Client()->setMinimumSize(extent.Left + extent.Width, extent.Top + extent.Height);
 }
 
 bool TForm::event(QEvent* event)

@@ -9,7 +9,7 @@
 class TForm : public QScrollArea {
     Q_OBJECT
 public:
-    // outer: the designed position and size with the window manager's frame
+    // designed: the designed position and size with the window manager's frame
     // included, which the window takes as far as the screen's work area allows
     explicit TForm(TBounds designed);
 
@@ -17,8 +17,8 @@ public:
     void SetColor(const QColor& colour);
     QColor Color() const { return palette().color(QPalette::Window); }
 
-    // To call once every control is in place: the scroll range is their extent.
-    void FitContents();
+    // The scroll range: how far the controls reach, in client coordinates.
+    void FitContents(TBounds extent);
 
 protected:
     bool event(QEvent* event) override;

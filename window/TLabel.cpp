@@ -2,7 +2,7 @@
 
 #include "window/Appearance.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -38,18 +38,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (clicked)
-        emit Click();
-}
-
-void TLabel::keyPressEvent(QKeyEvent* event)
-{
-    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (activates && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
-            emit Click();
-        return;
-    }
-    QLabel::keyPressEvent(event);
+        Click();
 }
 
 // The focus mark lies over the edge of the label's own background, so its text,

@@ -18,12 +18,8 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
         auto* option = new TRadioOption(item, this);
         buttons_.addButton(option, index);
         options_.push_back(option);
-        connect(option, &TRadioOption::StepRequested, this, [this, index](int delta) { Step(index, delta); });
+        connect(option, &QAbstractButton::clicked, this, &TRadioGroup::Click);
     }
-    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked && !settingFromCode_)
-            emit Click();
-    });
 }
 
 QStringList TRadioGroup::Items() const
@@ -38,7 +34,6 @@ void TRadioGroup::SetItemIndex(int index)
 {
     if (index == ItemIndex())
         return;
-    settingFromCode_ = true;
     if (index >= 0 && index < OptionCount()) {
         Option(index)->setChecked(true);
     } else if (QAbstractButton* checked = buttons_.checkedButton()) {
@@ -47,7 +42,6 @@ void TRadioGroup::SetItemIndex(int index)
         checked->setChecked(false);
         buttons_.setExclusive(true);
     }
-    settingFromCode_ = false;
 }
 
 void TRadioGroup::SetColor(const QColor& colour)
@@ -60,6 +54,14 @@ QColor TRadioGroup::Color() const
     return palette().color(QPalette::Window);
 }
 
+void TRadioGroup::SetAccessibleTexts(const QString& name, const QString& description)
+{
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
 int TRadioGroup::IndexOf(const QWidget* widget) const
 {
     for (int i = 0; i < OptionCount(); ++i) {
@@ -67,15 +69,6 @@ int TRadioGroup::IndexOf(const QWidget* widget) const
             return i;
     }
     return -1;
-}
-
-void TRadioGroup::Step(int from, int delta)
-{
-    const int count = OptionCount();
-    TRadioOption* next = Option(((from + delta) % count + count) % count);
-    next->setFocus(Qt::OtherFocusReason);
-    // Moving onto an option selects it, as a click there would.
-    next->click();
 }
 
 void TRadioGroup::LayOutOptions()

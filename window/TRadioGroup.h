@@ -8,8 +8,9 @@
 
 class TRadioOption;
 
-// A captioned block of options of which at most one is selected. Click fires only
-// when the learner changes the selection; setting ItemIndex from code never does.
+// A captioned block of options of which at most one is selected. Click fires on
+// every click of the learner's on an option, the selected one too (the quiz state
+// refuses that one); setting ItemIndex from code never does.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -27,6 +28,10 @@ public:
     void SetColor(const QColor& colour);
     QColor Color() const;
 
+    // Told to a screen reader only when changed: it is told of every new name,
+    // even one the same as the last.
+    void SetAccessibleTexts(const QString& name, const QString& description);
+
     int OptionCount() const { return static_cast<int>(options_.size()); }
     TRadioOption* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
     int IndexOf(const QWidget* widget) const;
@@ -41,10 +46,8 @@ protected:
 
 private:
     void LayOutOptions();
-    void Step(int from, int delta);
 
     QButtonGroup buttons_;
     std::vector<TRadioOption*> options_;
     int columns_;
-    bool settingFromCode_ = false;
 };

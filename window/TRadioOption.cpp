@@ -1,6 +1,6 @@
 #include "window/TRadioOption.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -67,22 +67,6 @@ void TRadioOption::paintEvent(QPaintEvent*)
         focus.initFrom(this);
         focus.rect = fontMetrics().boundingRect(area, TextFlags, shownText_).adjusted(-1, 0, 1, 0) & rect();
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-}
-
-void TRadioOption::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        emit StepRequested(+1);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        emit StepRequested(-1);
-        return;
-    default:
-        QRadioButton::keyPressEvent(event);
     }
 }
 

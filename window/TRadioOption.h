@@ -4,8 +4,7 @@
 
 // One option of a radio group. Unlike a plain QRadioButton it answers a click
 // anywhere in its cell, wraps a text too long for one line inside the cell (and
-// elides it, with the whole text as tooltip, only where even that cannot fit),
-// and leaves arrow keys to its group.
+// elides it, with the whole text as tooltip, only where even that cannot fit).
 class TRadioOption : public QRadioButton {
     Q_OBJECT
 public:
@@ -14,13 +13,9 @@ public:
     // The text as painted: the whole text unless the cell is too small for it.
     QString ShownText() const { return shownText_; }
 
-signals:
-    void StepRequested(int delta);
-
 protected:
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

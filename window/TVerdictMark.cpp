@@ -1,19 +1,21 @@
 #include "window/TVerdictMark.h"
 
+#include "form/Announcements.h"
+#include "window/Appearance.h"
+
 #include <QPainter>
 
 TVerdictMark::TVerdictMark(QWidget* parent)
     : QLabel(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    resize(Size, Size);
     hide();
 }
 
 void TVerdictMark::SetVerdict(bool correct)
 {
     correct_ = correct;
-    setText(correct ? QStringLiteral("Верно") : QStringLiteral("Неверно"));
+    setText(ToQString(VerdictWord(correct)));
     show();
     update();
 }

@@ -7,8 +7,7 @@
 class TVerdictMark : public QLabel {
     Q_OBJECT
 public:
-    static constexpr int Size = 14;
-
+    // Hidden until its first verdict.
     explicit TVerdictMark(QWidget* parent);
 
     void SetVerdict(bool correct);

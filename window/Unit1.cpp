@@ -1,10 +1,9 @@
 #include "window/Unit1.h"
 
 #include "window/AccessibleControls.h"
-#include "form/Announcements.h"
 #include "window/Appearance.h"
 #include "window/HandlerGuard.h"
-#include "form/SpokenText.h"
+#include "window/KeyPresses.h"
 #include "window/TAnnouncement.h"
 #include "window/TButton.h"
 #include "window/TLabel.h"
@@ -12,12 +11,13 @@
 #include "window/TRadioGroup.h"
 #include "window/TRadioOption.h"
 #include "window/TVerdictMark.h"
+#include "form/SpokenText.h"
+#include "form/Words.h"
+#include "layout/FormGeometry.h"
 
 #include <QApplication>
-#include <QShortcut>
+#include <QKeyEvent>
 
-#include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -31,7 +31,7 @@ void Place(QWidget* control, TBounds bounds)
 }  // namespace
 
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
-    : TForm(layout.Window), layout_(layout), quizState_(quiz)
+    : TForm(layout.Window), layout_(layout), form_(quiz, layout)
 {
     InstallAccessibleControls();
     setWindowTitle(ToQString(layout.Caption));
@@ -40,8 +40,9 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
     setFont(ToQFont(layout.Font));
     CreateControls(quiz, layout);
     ShowDesktopColours();
+    Show(form_.View());
     qApp->installEventFilter(this);
-    FitContents();
+    FitContents(ContentExtent(layout));
     ConnectHandlers();
     BitBtn1->setFocus();
 }
@@ -51,7 +52,7 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     QWidget* client = Client();
     TRadioGroup** const named[] = {&RadioGroup1, &RadioGroup2, &RadioGroup3,
                                    &RadioGroup4, &RadioGroup5, &RadioGroup6};
-    const std::size_t blocks = std::min({quiz.Questions.size(), layout.RadioGroups.size(), std::size(named)});
+    const std::size_t blocks = std::min(static_cast<std::size_t>(form_.BlockCount()), std::size(named));
 
     const auto createRadioGroup = [&](std::size_t q) {
         const TQuestion& question = quiz.Questions[q];
@@ -60,9 +61,10 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
             items << ToQString(option);
         auto* group = new TRadioGroup(ToQString(question.Caption), items, layout.RadioGroups[q].Columns, client);
         group->setObjectName(QStringLiteral("RadioGroup%1").arg(q + 1));
-        group->setAccessibleName(ToQString(BlockName(question.Caption, nullptr)));
-        for (int i = 0; i < group->OptionCount(); ++i)
+        for (int i = 0; i < group->OptionCount(); ++i) {
             group->Option(i)->setAccessibleName(ToQString(SpokenText(question.Options[static_cast<std::size_t>(i)])));
+            focusStops_.Add({TFocusTarget::Option, static_cast<int>(q), i}, group->Option(i));
+        }
         Place(group, layout.RadioGroups[q].Bounds);
         radioGroups_.push_back(group);
         *named[q] = group;
@@ -81,18 +83,17 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Label1 = createLabel(layout.Label1, "Label1");
     for (std::size_t q = 1; q < blocks; ++q)
         createRadioGroup(q);
+    verdictMarks_.resize(blocks, nullptr);
 
     Panel1 = new TPanel(ToQString(layout.Panel1.Caption), client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(ToQFont(layout.Panel1.Font));
-    Panel1->SetFontColor(ToQColor(layout.Panel1.Font.Colour, palette()));
     Place(Panel1, layout.Panel1.Bounds);
 
     Label11 = createLabel(layout.Label11, "Label11");
-    // A Tab stop, so that the tally can be shown without a mouse; a click on it
-    // leaves the focus where it was.
-    Label11->setFocusPolicy(Qt::TabFocus);
-    Label11->setAccessibleDescription(QStringLiteral("Пробел или Ввод показывает количество набранных баллов"));
+    // So that the tally can be shown without a mouse.
+    Label11->SetTabStop(true);
+    Label11->setAccessibleDescription(ToQString(Words::TallyHelp));
 
     BitBtn1 = new TBitBtn(ToQString(layout.BitBtn1.Caption), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -101,6 +102,10 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Button1 = new TButton(ToQString(layout.Button1.Caption), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Place(Button1, layout.Button1.Bounds);
+
+    focusStops_.Add({TFocusTarget::Label11}, Label11);
+    focusStops_.Add({TFocusTarget::BitBtn1}, BitBtn1);
+    focusStops_.Add({TFocusTarget::Button1}, Button1);
 
     announcement_ = new TAnnouncement(client);
     announcement_->setObjectName(QStringLiteral("Announcement"));
@@ -122,12 +127,61 @@ void TForm1::ShowDesktopColours()
     Panel1->SetColor(ToQColor(layout_.Panel1.Colour, palette()));
 }
 
-// The desktop's palette changing is told to the application object only.
+// The one key hook of the window, and the desktop's palette changing, which is
+// told to the application object only.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        // A key goes to the focused control, or to the window when none has the focus.
+        QWidget* focus = QApplication::focusWidget();
+        if (watched == (focus && focus->window() == this ? focus : this))
+            return Key(static_cast<QKeyEvent*>(event));
+    } else if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
         ShowDesktopColours();
+    }
     return TForm::eventFilter(watched, event);
+}
+
+// true: the key was the window's and is used up.
+bool TForm1::Key(QKeyEvent* event)
+{
+    const TKeyPress press = ToKeyPress(*event);
+    const TKeyAction action = form_.Key(press, focusStops_.StopOf(QApplication::focusWidget()));
+    if (action.What == TKeyAction::Kind::Pass)
+        return false;
+    // Claimed before any shortcut can take it; carried out on the key press itself.
+    event->accept();
+    if (event->type() == QEvent::ShortcutOverride)
+        return true;
+
+    switch (action.What) {
+    case TKeyAction::Kind::Pass:
+    case TKeyAction::Kind::Nothing:
+        break;
+    case TKeyAction::Kind::Focus:
+        if (QWidget* target = focusStops_.ControlOf(action.Stop)) {
+            const bool forward = press.Key == TKey::Tab ? !press.Shift : press.Key == TKey::Right || press.Key == TKey::Down;
+            target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            ensureWidgetVisible(target);
+        }
+        break;
+    case TKeyAction::Kind::Select:
+        if (auto* option = qobject_cast<QAbstractButton*>(focusStops_.ControlOf(action.Stop))) {
+            option->setFocus(Qt::OtherFocusReason);
+            option->click();
+        }
+        break;
+    case TKeyAction::Kind::ClickTally:
+        Label11->Click();
+        break;
+    case TKeyAction::Kind::Reset:
+        BitBtn1->click();
+        break;
+    case TKeyAction::Kind::Finish:
+        Button1->click();
+        break;
+    }
+    return true;
 }
 
 void TForm1::ConnectHandlers()
@@ -141,119 +195,49 @@ void TForm1::ConnectHandlers()
         connect(group, &TRadioGroup::Click, this,
                 Guarded(this, [this, group, click = radioGroupClicks[q]] { (this->*click)(group); }));
     }
-    connect(Label11, &TLabel::Click, this, Guarded(this, [this] { Label11Click(Label11); }));
+    connect(Label11, &TLabel::Clicked, this, Guarded(this, [this] { Label11Click(Label11); }));
     connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { BitBtn1Click(BitBtn1); }));
     connect(Button1, &QPushButton::clicked, this, Guarded(this, [this] { Button1Click(Button1); }));
-
-    // Escape anywhere in the window presses the cancel button.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, BitBtn1, &QAbstractButton::click);
 }
 
-void TForm1::RadioGroup1Click(QObject*) { ShowSelection(0); }
-void TForm1::RadioGroup2Click(QObject*) { ShowSelection(1); }
-void TForm1::RadioGroup3Click(QObject*) { ShowSelection(2); }
-void TForm1::RadioGroup4Click(QObject*) { ShowSelection(3); }
-void TForm1::RadioGroup5Click(QObject*) { ShowSelection(4); }
-void TForm1::RadioGroup6Click(QObject*) { ShowSelection(5); }
+void TForm1::RadioGroup1Click(QObject*) { Show(form_.SelectOption(0, RadioGroup1->ItemIndex())); }
+void TForm1::RadioGroup2Click(QObject*) { Show(form_.SelectOption(1, RadioGroup2->ItemIndex())); }
+void TForm1::RadioGroup3Click(QObject*) { Show(form_.SelectOption(2, RadioGroup3->ItemIndex())); }
+void TForm1::RadioGroup4Click(QObject*) { Show(form_.SelectOption(3, RadioGroup4->ItemIndex())); }
+void TForm1::RadioGroup5Click(QObject*) { Show(form_.SelectOption(4, RadioGroup5->ItemIndex())); }
+void TForm1::RadioGroup6Click(QObject*) { Show(form_.SelectOption(5, RadioGroup6->ItemIndex())); }
+void TForm1::Label11Click(QObject*) { Show(form_.ShowTally()); }
+void TForm1::Button1Click(QObject*) { Show(form_.FinishTest()); }
+void TForm1::BitBtn1Click(QObject*) { Show(form_.ResetTest()); }
 
-void TForm1::ShowSelection(int question)
+void TForm1::Show(const TFormView& view)
 {
-    quizState_.SelectOption(question, radioGroups_.at(static_cast<std::size_t>(question))->ItemIndex());
-}
-
-void TForm1::Label11Click(QObject*)
-{
-    const std::string tally = quizState_.TallyText();
-    Label11->SetCaption(QString::fromStdString(tally));
-    announcement_->Announce(ToQString(TallyAnnouncement(layout_.Label11.Caption, tally)));
-}
-
-void TForm1::Button1Click(QObject*)
-{
-    const TQuizResult result = quizState_.FinishTest();
-    for (std::size_t q = 0; q < radioGroups_.size() && q < result.Correct.size(); ++q) {
-        const bool correct = result.Correct[q];
-        radioGroups_[q]->SetColor(ToQColor(correct ? clGreen : clRed, palette()));
-        radioGroups_[q]->setAccessibleDescription(ToQString(VerdictWord(correct)));
+    for (std::size_t q = 0; q < radioGroups_.size() && q < view.Blocks.size(); ++q) {
+        const TBlockView& block = view.Blocks[q];
+        TRadioGroup* group = radioGroups_[q];
+        group->SetItemIndex(block.ItemIndex);
+        if (block.Fill)
+            group->SetColor(ToQColor(*block.Fill, palette()));
         // A screen reader speaks a block's name, not its description, on entering it.
-        radioGroups_[q]->setAccessibleName(ToQString(BlockName(radioGroups_[q]->Caption().toStdString(), &correct)));
-        ShowVerdictMark(q, correct);
+        group->SetAccessibleTexts(ToQString(block.AccessibleName), ToQString(block.Description));
+        if (block.Verdict)
+            ShowVerdictMark(q, block);
     }
-    if (result.Band) {
-        Panel1->SetFontColor(ToQColor(result.Band->Colour, palette()));
-        Panel1->SetCaption(ToQString(result.Band->Text));
-    }
-    announcement_->Announce(ToQString(FinishAnnouncement(result)));
+    Label11->SetCaption(ToQString(view.Tally));
+    Panel1->SetFontColor(ToQColor(view.GradeColour, palette()));
+    Panel1->SetCaption(ToQString(view.Grade));
+    if (!view.Announcement.empty())
+        announcement_->Announce(ToQString(view.Announcement));
 }
 
 // The marks are made at the first end of test: until then they have nothing to say,
 // to the eye or to a screen reader.
-void TForm1::ShowVerdictMark(std::size_t question, bool correct)
+void TForm1::ShowVerdictMark(std::size_t question, const TBlockView& block)
 {
-    if (question >= verdictMarks_.size()) {
-        const TRadioGroup* group = radioGroups_[question];
-        auto* mark = new TVerdictMark(Client());
-        mark->move(group->x() - TVerdictMark::Size - 4, group->y());
-        verdictMarks_.push_back(mark);
+    TVerdictMark*& mark = verdictMarks_[question];
+    if (!mark) {
+        mark = new TVerdictMark(Client());
+        Place(mark, block.Mark);
     }
-    verdictMarks_[question]->SetVerdict(correct);
-}
-
-void TForm1::BitBtn1Click(QObject*)
-{
-    quizState_.ResetTest();
-    Panel1->SetCaption(QString());
-    for (TRadioGroup* group : radioGroups_)
-        group->SetItemIndex(-1);
-    announcement_->Announce(ToQString(ResetAnnouncement()));
-}
-
-std::vector<int> TForm1::ItemIndexes() const
-{
-    std::vector<int> indexes;
-    indexes.reserve(radioGroups_.size());
-    for (const TRadioGroup* group : radioGroups_)
-        indexes.push_back(group->ItemIndex());
-    return indexes;
-}
-
-std::optional<TTabStop> TForm1::TabStopOf(const QWidget* widget) const
-{
-    for (std::size_t q = 0; q < radioGroups_.size(); ++q) {
-        if (const int option = radioGroups_[q]->IndexOf(widget); option >= 0)
-            return TTabStop{TFocusTarget::Option, static_cast<int>(q), option};
-    }
-    if (widget == Label11)
-        return TTabStop{TFocusTarget::Label11};
-    if (widget == BitBtn1)
-        return TTabStop{TFocusTarget::BitBtn1};
-    if (widget == Button1)
-        return TTabStop{TFocusTarget::Button1};
-    return std::nullopt;
-}
-
-QWidget* TForm1::WidgetOf(const TTabStop& stop) const
-{
-    switch (stop.Target) {
-    case TFocusTarget::Option:
-        return radioGroups_.at(static_cast<std::size_t>(stop.Block))->Option(stop.Option);
-    case TFocusTarget::Label11:
-        return Label11;
-    case TFocusTarget::BitBtn1:
-        return BitBtn1;
-    case TFocusTarget::Button1:
-        return Button1;
-    }
-    return BitBtn1;
-}
-
-bool TForm1::focusNextPrevChild(bool next)
-{
-    const std::optional<TTabStop> current = TabStopOf(QApplication::focusWidget());
-    const std::vector<int> indexes = ItemIndexes();
-    QWidget* target = WidgetOf(NextTabStop(indexes, current ? &*current : nullptr, next));
-    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    ensureWidgetVisible(target);
-    return true;
+    mark->SetVerdict(*block.Verdict);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "window/TForm.h"
+#include "form/FocusStops.h"
+#include "form/TQuizForm.h"
 #include "layout/TFormLayout.h"
-#include "quiz/TQuizState.h"
-#include "form/TabStops.h"
 
-#include <optional>
 #include <vector>
 
+class QKeyEvent;
 class TAnnouncement;
 class TBitBtn;
 class TButton;
@@ -17,8 +17,8 @@ class TRadioGroup;
 class TVerdictMark;
 
 // The quiz window of both programs; they differ only in the quiz and the layout
-// it is built with. Each handler makes one call on the quiz state and shows
-// what comes back; the rules of the quiz live in TQuizState alone.
+// it is built with. Each handler makes one call on the form model and shows the
+// view that comes back; what every key does is the form model's decision too.
 class TForm1 : public TForm {
     Q_OBJECT
 public:
@@ -36,17 +36,18 @@ public:
     TBitBtn* BitBtn1 = nullptr;
     TButton* Button1 = nullptr;
 
-    void RadioGroup1Click(QObject* Sender);
-    void RadioGroup2Click(QObject* Sender);
-    void RadioGroup3Click(QObject* Sender);
-    void RadioGroup4Click(QObject* Sender);
-    void RadioGroup5Click(QObject* Sender);
-    void RadioGroup6Click(QObject* Sender);
-    void Label11Click(QObject* Sender);
-    void BitBtn1Click(QObject* Sender);
-    void Button1Click(QObject* Sender);
+    // Virtual so that a test can stand a failing handler in, behind the window's own guard.
+    virtual void RadioGroup1Click(QObject* Sender);
+    virtual void RadioGroup2Click(QObject* Sender);
+    virtual void RadioGroup3Click(QObject* Sender);
+    virtual void RadioGroup4Click(QObject* Sender);
+    virtual void RadioGroup5Click(QObject* Sender);
+    virtual void RadioGroup6Click(QObject* Sender);
+    virtual void Label11Click(QObject* Sender);
+    virtual void BitBtn1Click(QObject* Sender);
+    virtual void Button1Click(QObject* Sender);
 
-    const TQuizState& QuizState() const { return quizState_; }
+    const TQuizState& QuizState() const { return form_.State(); }
     // The blocks in question order: RadioGroup1, RadioGroup2, ...
     const std::vector<TRadioGroup*>& RadioGroups() const { return radioGroups_; }
     // The tick or cross beside a block; none before the first end of test.
@@ -60,22 +61,20 @@ public:
     const TAnnouncement* Announcement() const { return announcement_; }
 
 protected:
-    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls(const TQuiz& quiz, const TFormLayout& layout);
     void ShowDesktopColours();
     void ConnectHandlers();
-    void ShowSelection(int question);
-    void ShowVerdictMark(std::size_t question, bool correct);
-    std::vector<int> ItemIndexes() const;
-    std::optional<TTabStop> TabStopOf(const QWidget* widget) const;
-    QWidget* WidgetOf(const TTabStop& stop) const;
+    void Show(const TFormView& view);
+    void ShowVerdictMark(std::size_t question, const TBlockView& block);
+    bool Key(QKeyEvent* event);
 
     const TFormLayout& layout_;
+    TQuizForm form_;
     std::vector<TRadioGroup*> radioGroups_;
     std::vector<TVerdictMark*> verdictMarks_;
+    TFocusStops<QWidget*> focusStops_;
     TAnnouncement* announcement_ = nullptr;
-    TQuizState quizState_;
 };

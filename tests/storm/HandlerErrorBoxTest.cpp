@@ -1,7 +1,6 @@
 // An exception thrown from an event handler must not end the program: the learner
 // sees an error box and the window goes on working.
 
-#include "window/HandlerGuard.h"
 #include "content/Quizzes.h"
 #include "window/TButton.h"
 #include "window/TLabel.h"
@@ -16,6 +15,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -40,6 +40,46 @@ QMessageBox* OpenMessageBox()
     return nullptr;
 }
 
+// The real window with one handler that fails; the window's own wiring, guard
+// included, is what stands between it and Qt's event loop.
+class FailingForm : public TForm1 {
+public:
+    FailingForm(QString failing, Thrown thrown, QString message)
+        : TForm1(Test1Quiz, Test1Layout), failing_(std::move(failing)), thrown_(thrown), message_(std::move(message))
+    {
+    }
+
+    void RadioGroup2Click(QObject* sender) override
+    {
+        FailIf(QStringLiteral("RadioGroup2"));
+        TForm1::RadioGroup2Click(sender);
+    }
+    void BitBtn1Click(QObject* sender) override
+    {
+        FailIf(QStringLiteral("BitBtn1"));
+        TForm1::BitBtn1Click(sender);
+    }
+    void Button1Click(QObject* sender) override
+    {
+        FailIf(QStringLiteral("Button1"));
+        TForm1::Button1Click(sender);
+    }
+
+private:
+    void FailIf(const QString& control) const
+    {
+        if (control != failing_)
+            return;
+        if (thrown_ == Thrown::RuntimeError)
+            throw std::runtime_error(message_.toStdString());
+        throw 42;
+    }
+
+    QString failing_;
+    Thrown thrown_;
+    QString message_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Thrown)
@@ -55,12 +95,16 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<Thrown>("thrown");
         QTest::addColumn<QString>("message");  // empty: any text will do
+        QTest::addColumn<int>("pressKey");     // 0: a mouse click on the control; else the key that presses it
         QTest::newRow("runtime_error from the end-of-test button")
-            << QStringLiteral("Button1") << Thrown::RuntimeError << QStringLiteral("Сбой при подсчёте: 42");
+            << QStringLiteral("Button1") << Thrown::RuntimeError << QStringLiteral("Сбой при подсчёте: 42") << 0;
         QTest::newRow("runtime_error from a change of selection")
-            << QStringLiteral("RadioGroup2") << Thrown::RuntimeError << QStringLiteral("selection failed");
+            << QStringLiteral("RadioGroup2") << Thrown::RuntimeError << QStringLiteral("selection failed") << 0;
         QTest::newRow("something that is no std::exception, from the reset button")
-            << QStringLiteral("BitBtn1") << Thrown::NotAnException << QString();
+            << QStringLiteral("BitBtn1") << Thrown::NotAnException << QString() << 0;
+        QTest::newRow("runtime_error from the reset, by Escape")
+            << QStringLiteral("BitBtn1") << Thrown::RuntimeError << QStringLiteral("reset failed")
+            << static_cast<int>(Qt::Key_Escape);
     }
 
     void ErrorBoxThenWindowGoesOn()
@@ -68,27 +112,16 @@ private slots:
         QFETCH(QString, control);
         QFETCH(Thrown, thrown);
         QFETCH(QString, message);
+        QFETCH(int, pressKey);
 
-        TForm1 form(Test1Quiz, Test1Layout);
+        FailingForm form(control, thrown, message);
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
-        const auto fail = [thrown, message] {
-            if (thrown == Thrown::RuntimeError)
-                throw std::runtime_error(message.toStdString());
-            throw 42;
-        };
-        QWidget* target = nullptr;
-        if (control == QLatin1String("RadioGroup2")) {
-            connect(form.RadioGroup2, &TRadioGroup::Click, &form, Guarded(&form, fail));
-            target = form.RadioGroup2->Option(1);
-        } else {
-            QPushButton* button = control == QLatin1String("Button1") ? static_cast<QPushButton*>(form.Button1)
-                                                                      : static_cast<QPushButton*>(form.BitBtn1);
-            connect(button, &QPushButton::clicked, &form, Guarded(&form, fail));
-            target = button;
-        }
+        QWidget* target = control == QLatin1String("RadioGroup2") ? static_cast<QWidget*>(form.RadioGroup2->Option(1))
+                          : control == QLatin1String("Button1")   ? static_cast<QWidget*>(form.Button1)
+                                                                  : static_cast<QWidget*>(form.BitBtn1);
 
         SeenBox seen;
         QTimer watcher;
@@ -102,7 +135,10 @@ private slots:
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         watcher.start();
-        QTest::mouseClick(target, Qt::LeftButton);
+        if (pressKey != 0)
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(pressKey));
+        else
+            QTest::mouseClick(target, Qt::LeftButton);
         watcher.stop();
 
         QVERIFY2(seen.Seen, "no error box appeared");

@@ -52,6 +52,8 @@ private slots:
     void clickOnTallyLineLeavesFocus();
     void arrowsMoveWithinBlockAndSelect_data();
     void arrowsMoveWithinBlockAndSelect();
+    void arrowsOnPushButtonsWalkKeyboardOrder_data();
+    void arrowsOnPushButtonsWalkKeyboardOrder();
 };
 
 void KeyboardTest::focusStartsOnResetButton()
@@ -131,8 +133,9 @@ void KeyboardTest::keysOnOption_data()
     QTest::newRow("Space selects the first option of an unanswered block")
         << "Test1" << Clicks{} << 2 << Qt::Key_Space << 0 << 0 << 1;
     QTest::newRow("Space in Test2's last block") << "Test2" << Clicks{} << -2 << Qt::Key_Space << 5 << 0 << 1;
+    // A click as the mouse's: the block raises it, and the quiz state refuses it.
     QTest::newRow("Space on the selected option changes nothing")
-        << "Test1" << Clicks{{1, 1}} << 0 << Qt::Key_Space << 1 << 1 << 0;
+        << "Test1" << Clicks{{1, 1}} << 0 << Qt::Key_Space << 1 << 1 << 1;
     QTest::newRow("Space on an option left unselected by reset selects it")
         << "Test1" << Clicks{{2, 2}, {-1, -1}} << 0 << Qt::Key_Space << 2 << 2 << 1;
     QTest::newRow("Enter on an unselected option does nothing")
@@ -265,6 +268,38 @@ void KeyboardTest::arrowsMoveWithinBlockAndSelect()
     QCOMPARE(group->ItemIndex(), to);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(form->QuizState().Selection(question), to);
+}
+
+// The push buttons leave the arrows to the window, which walks the keyboard order
+// with them and presses nothing.
+void KeyboardTest::arrowsOnPushButtonsWalkKeyboardOrder_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Right from BitBtn1") << "BitBtn1" << Qt::Key_Right << "Button1";
+    QTest::newRow("Down from BitBtn1") << "BitBtn1" << Qt::Key_Down << "Button1";
+    QTest::newRow("Left from BitBtn1") << "BitBtn1" << Qt::Key_Left << "Label11";
+    QTest::newRow("Up from BitBtn1") << "BitBtn1" << Qt::Key_Up << "Label11";
+    QTest::newRow("Right from Button1 wraps") << "Button1" << Qt::Key_Right << "q0o0";
+    QTest::newRow("Left from Button1") << "Button1" << Qt::Key_Left << "BitBtn1";
+}
+
+void KeyboardTest::arrowsOnPushButtonsWalkKeyboardOrder()
+{
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, to);
+    const auto form = OpenWindow(QStringLiteral("Test1"));
+    QVERIFY(TabTo(*form, from));
+    QSignalSpy resets(form->BitBtn1, &QPushButton::clicked);
+    QSignalSpy finishes(form->Button1, &QPushButton::clicked);
+
+    PressKey(key);
+    QCOMPARE(FocusName(*form), to);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(finishes.count(), 0);
+    QCOMPARE(Selections(*form), (QList<int>{-1, -1, -1, -1, -1}));
 }
 
 }  // namespace

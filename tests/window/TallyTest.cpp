@@ -15,6 +15,7 @@ private slots:
     void tallyAfterEndOfTestGoesOnFromScore();
     void clicksThatChangeNoSelectionRaiseNothing_data();
     void clicksThatChangeNoSelectionRaiseNothing();
+    void clickOnSelectedOptionIsRaisedAndRefused();
 };
 
 void TallyTest::tallyLineShowsRunningTally_data()
@@ -86,6 +87,21 @@ void TallyTest::clicksThatChangeNoSelectionRaiseNothing()
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(form->RadioGroup2->ItemIndex(), 1);
     QCOMPARE(form->QuizState().Score(), 1);
+}
+
+// Every click of the learner's on an option reaches the quiz; the one on the
+// option already selected scores nothing.
+void TallyTest::clickOnSelectedOptionIsRaisedAndRefused()
+{
+    const auto form = OpenWindow(QStringLiteral("Test1"));
+    ClickOption(*form, 1, 1);
+    QSignalSpy clicks(form->RadioGroup2, &TRadioGroup::Click);
+    ClickOption(*form, 1, 1);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(form->RadioGroup2->ItemIndex(), 1);
+    QCOMPARE(form->QuizState().Score(), 1);
+    Click(form->Label11);
+    QCOMPARE(form->Label11->Caption(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+
+// The cancel button's red cross (layout/CancelGlyph.h) as an icon, drawn at
+// whatever device pixel ratio the button is shown at. Asking the desktop's icon
+// theme for its cancel glyph instead costs about a third of every start.
+QIcon CancelIcon();

@@ -51,7 +51,20 @@ TKeyAction Arrow(bool forward, const TTabStop& focus, std::span<const int> itemI
 
 TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::span<const int> itemIndexes)
 {
-    // Ctrl and Alt combinations belong to the desktop.
+    // Ctrl with plus, minus and zero zooms, as in every browser; other Ctrl and Alt
+    // combinations belong to the desktop.
+    if (key.Control && !key.Alt) {
+        switch (key.Key) {
+        case TKey::Plus:
+            return Do(Kind::ZoomIn);
+        case TKey::Minus:
+            return Do(Kind::ZoomOut);
+        case TKey::Zero:
+            return Do(Kind::ZoomReset);
+        default:
+            break;
+        }
+    }
     if (key.Control || key.Alt)
         return Do(Kind::Pass);
     switch (key.Key) {
@@ -76,6 +89,9 @@ TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::s
         if (!focus)
             return Do(Kind::Nothing);
         return Arrow(key.Key == TKey::Right || key.Key == TKey::Down, *focus, itemIndexes);
+    case TKey::Plus:
+    case TKey::Minus:
+    case TKey::Zero:
     case TKey::Other:
         break;
     }

@@ -9,7 +9,9 @@
 // they turn a key press into a TKeyPress, carry out the action that comes back,
 // and let the desktop have the key only when the action is Pass.
 
-enum class TKey { Tab, Escape, Return, Enter, Space, Left, Right, Up, Down, Other };  // Enter: the keypad's
+// Enter: the keypad's. Plus: "+", "=" or the keypad's plus; Minus: "-" or the
+// keypad's minus; Zero: "0" on either.
+enum class TKey { Tab, Escape, Return, Enter, Space, Left, Right, Up, Down, Plus, Minus, Zero, Other };
 
 struct TKeyPress {
     TKey Key = TKey::Other;
@@ -28,6 +30,9 @@ struct TKeyAction {
         ClickTally,  // as a click on the tally line
         Reset,       // as a press of BitBtn1
         Finish,      // as a press of Button1
+        ZoomIn,      // one zoom step larger
+        ZoomOut,     // one zoom step smaller
+        ZoomReset,   // back to the design's size
     };
 
     Kind What = Kind::Pass;

@@ -1,7 +1,9 @@
 #include "form/TQuizForm.h"
 
 #include "form/Announcements.h"
+#include "form/Words.h"
 #include "layout/FormGeometry.h"
+#include "layout/Zoom.h"
 
 #include <algorithm>
 
@@ -70,6 +72,31 @@ const TFormView& TQuizForm::ResetTest()
     ShowSelections();
     view_.Announcement = ResetAnnouncement();
     return view_;
+}
+
+const TFormView& TQuizForm::ShowZoom(int percent)
+{
+    view_.Announcement.clear();
+    if (percent != view_.Zoom) {
+        view_.Zoom = percent;
+        view_.Announcement = std::string(Words::ZoomSaid) + ' ' + std::to_string(percent) + '%';
+    }
+    return view_;
+}
+
+const TFormView& TQuizForm::ZoomIn()
+{
+    return ShowZoom(ZoomedIn(view_.Zoom));
+}
+
+const TFormView& TQuizForm::ZoomOut()
+{
+    return ShowZoom(ZoomedOut(view_.Zoom));
+}
+
+const TFormView& TQuizForm::ZoomReset()
+{
+    return ShowZoom(NormalZoom);
 }
 
 std::vector<int> TQuizForm::ItemIndexes() const

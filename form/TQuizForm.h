@@ -25,6 +25,7 @@ struct TFormView {
     std::string Tally;               // the tally line's caption
     std::string Grade;               // the grade panel's caption
     TColor GradeColour;              // and its font colour
+    int Zoom = 100;                  // percent of the design's size
     // What a screen reader is to be told of the last event, beyond the focused
     // control; empty when nothing.
     std::string Announcement;
@@ -40,6 +41,10 @@ public:
     const TFormView& ShowTally();
     const TFormView& FinishTest();
     const TFormView& ResetTest();
+    // The zoom, one step at a time; past either end nothing changes.
+    const TFormView& ZoomIn();
+    const TFormView& ZoomOut();
+    const TFormView& ZoomReset();
 
     const TFormView& View() const { return view_; }
     const TQuizState& State() const { return state_; }
@@ -51,6 +56,7 @@ public:
 
 private:
     void ShowSelections();
+    const TFormView& ShowZoom(int percent);
 
     const TFormLayout* layout_;
     TQuizState state_;

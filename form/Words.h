@@ -18,6 +18,15 @@ inline constexpr std::string_view ResetDone = "Ответы и оценка сб
 inline constexpr std::string_view TallyHelp = "Пробел или Ввод показывает количество набранных баллов";
 inline constexpr std::string_view TallyAction = "Показать баллы";
 
+// The zoom: what a screen reader hears ("Масштаб 150%"), and the menu that offers it.
+inline constexpr std::string_view ZoomSaid = "Масштаб";
+inline constexpr std::string_view ZoomInItem = "Крупнее";
+inline constexpr std::string_view ZoomOutItem = "Мельче";
+inline constexpr std::string_view ZoomResetItem = "Обычный размер";
+inline constexpr std::string_view ZoomInKeys = "Ctrl++";
+inline constexpr std::string_view ZoomOutKeys = "Ctrl+-";
+inline constexpr std::string_view ZoomResetKeys = "Ctrl+0";
+
 // An exception that says nothing of itself.
 inline constexpr std::string_view UnknownError = "Неизвестная ошибка";
 

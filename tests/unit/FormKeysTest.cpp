@@ -94,12 +94,22 @@ const KeyCase Cases[] = {
     {"CtrlEscapeIsTheDesktops", Ctrl(TKey::Escape), Reset, Only(Kind::Pass)},
     {"AltEscapeIsTheDesktops", Alt(TKey::Escape), Reset, Only(Kind::Pass)},
 
+    // Ctrl with plus, minus or zero zooms, wherever the focus is; without Ctrl they are not the window's.
+    {"CtrlPlusZoomsIn", Ctrl(TKey::Plus), At(1, 2), Only(Kind::ZoomIn)},
+    {"CtrlShiftPlusZoomsIn", {TKey::Plus, true, true}, Reset, Only(Kind::ZoomIn)},
+    {"CtrlMinusZoomsOut", Ctrl(TKey::Minus), Tally, Only(Kind::ZoomOut)},
+    {"CtrlZeroRestoresTheSize", Ctrl(TKey::Zero), std::nullopt, Only(Kind::ZoomReset)},
+    {"PlusAloneIsTheDesktops", Plain(TKey::Plus), Reset, Only(Kind::Pass)},
+    {"CtrlAltPlusIsTheDesktops", {TKey::Plus, false, true, true}, Reset, Only(Kind::Pass)},
+    {"ZoomingLeavesEscapeAlone", Plain(TKey::Escape), Tally, Only(Kind::Reset)},
+
     {"AnyOtherKeyIsTheDesktops", Plain(TKey::Other), Reset, Only(Kind::Pass)},
 };
 
 std::string Describe(const TKeyAction& action)
 {
-    static const char* const kinds[] = {"Pass", "Nothing", "Focus", "Select", "ClickTally", "Reset", "Finish"};
+    static const char* const kinds[] = {"Pass",   "Nothing", "Focus",   "Select",   "ClickTally",
+                                        "Reset",  "Finish",  "ZoomIn",  "ZoomOut",  "ZoomReset"};
     std::string text = kinds[static_cast<int>(action.What)];
     if (action.What == Kind::Focus || action.What == Kind::Select)
         text += " target " + std::to_string(static_cast<int>(action.Stop.Target)) + " block "

@@ -159,6 +159,43 @@ TEST(QuizForm, AnEndOfTestWithoutABandLeavesTheGradeAsItWas)
     EXPECT_EQ(view.Announcement, "Верно 0 из 1");
 }
 
+TEST(QuizForm, ZoomStepsAreSaidAndChangeNothingElse)
+{
+    TQuizForm form(Test1Quiz, Test1Layout);
+    form.SelectOption(0, 3);
+    form.FinishTest();
+    const Shown before = Read(form.View());
+    struct Step {
+        const TFormView& (TQuizForm::*Event)();
+        int Zoom;
+        std::string Said;
+    };
+    const Step steps[] = {
+        {&TQuizForm::ZoomOut, 100, ""},  // already at the smallest
+        {&TQuizForm::ZoomIn, 125, "Масштаб 125%"},
+        {&TQuizForm::ZoomIn, 150, "Масштаб 150%"},
+        {&TQuizForm::ZoomOut, 125, "Масштаб 125%"},
+        {&TQuizForm::ZoomReset, 100, "Масштаб 100%"},
+        {&TQuizForm::ZoomReset, 100, ""},
+    };
+    for (const Step& step : steps) {
+        const TFormView& view = (form.*step.Event)();
+        EXPECT_EQ(view.Zoom, step.Zoom);
+        EXPECT_EQ(view.Announcement, step.Said);
+    }
+    for (int i = 0; i < 10; ++i)
+        form.ZoomIn();
+    EXPECT_EQ(form.View().Zoom, 300) << "the largest step holds";
+    Shown after = Read(form.View());
+    after.Announcement = before.Announcement;
+    EXPECT_EQ(after.Selections, before.Selections);
+    EXPECT_EQ(after.Fills, before.Fills);
+    EXPECT_EQ(after.Marks, before.Marks);
+    EXPECT_EQ(after.Grade, before.Grade);
+    EXPECT_EQ(after.GradeRgb, before.GradeRgb);
+    EXPECT_EQ(form.State().Score(), 1);
+}
+
 TEST(QuizForm, KeysSeeTheCurrentSelections)
 {
     TQuizForm form(Test1Quiz, Test1Layout);

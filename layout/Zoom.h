@@ -1,0 +1,20 @@
+#pragma once
+
+#include "layout/TFormLayout.h"
+
+#include <span>
+
+// A learner who sees poorly makes the whole window larger, in steps, for one run.
+// Percent of the design's size, on top of the screen's own scale.
+inline constexpr int NormalZoom = 100;
+std::span<const int> ZoomSteps();  // 100, 125, 150, 175, 200, 250, 300
+
+// The next step up or down; at either end, the same.
+int ZoomedIn(int percent);
+int ZoomedOut(int percent);
+
+// A design length at `percent`, to the nearest pixel.
+int Zoomed(int designPixels, int percent);
+// A rectangle at `percent`, its edges rounded, so that controls that meet in the
+// design still meet and the same design width may differ by a pixel.
+TBounds Zoomed(TBounds design, int percent);

@@ -10,8 +10,24 @@ TDesktopColours ResolveDesktopColours(std::uint32_t window, std::uint32_t window
     return {btnFace, windowText, false};
 }
 
+TDesktopColours ResolveDesktopColours(const TSystemColours& system)
+{
+    if (!system.HighContrast)
+        return ResolveDesktopColours(system.Window, system.WindowText, system.BtnFace);
+    return {system.BtnFace, system.WindowText, false, true};
+}
+
+std::uint32_t ToRgb(TColor colour, const TDesktopColours& desktop, TColourUse use)
+{
+    if (desktop.HighContrast)
+        return use == TColourUse::Ground ? desktop.BtnFace : desktop.WindowText;
+    return ToRgb(colour, desktop);
+}
+
 std::uint32_t ToRgb(TColor colour, const TDesktopColours& desktop)
 {
+    if (desktop.HighContrast)
+        return ToRgb(colour, desktop, TColourUse::Ground);
     switch (colour.System) {
     case TSystemColour::BtnFace:
         return desktop.BtnFace;

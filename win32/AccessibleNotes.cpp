@@ -52,6 +52,16 @@ void TAccessibleNotes::SetButtonRole(HWND control, const std::wstring& defaultAc
                               defaultAction.c_str());
 }
 
+void TAccessibleNotes::SetAlertRole(HWND control)
+{
+    if (!services_)
+        return;
+    VARIANT role{};
+    role.vt = VT_I4;
+    role.lVal = ROLE_SYSTEM_ALERT;
+    services_->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
+}
+
 void TAccessibleNotes::Clear(HWND control)
 {
     if (!services_)

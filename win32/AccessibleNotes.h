@@ -8,7 +8,7 @@ struct IAccPropServices;
 
 // What standard controls cannot tell a screen reader by themselves, added through
 // Microsoft Active Accessibility's dynamic annotation: the verdict on a question
-// block and that the tally line is a button. COM and the annotation service are
+// block, that the tally line is a button and that the announcement window is an alert. COM and the annotation service are
 // started only once an assistive program first asks the window for an object,
 // so a learner without one pays nothing for them. Where the service is missing,
 // nothing is added and the window works as before.
@@ -25,6 +25,7 @@ public:
 
     void SetDescription(HWND control, const std::wstring& description);
     void SetButtonRole(HWND control, const std::wstring& defaultAction);
+    void SetAlertRole(HWND control);
     // To call before the controls go.
     void Clear(HWND control);
 

@@ -26,6 +26,8 @@ std::uint32_t FromColorRef(COLORREF colour)
            | GetBValue(colour);
 }
 
+THighContrastQuery highContrastQuery = SystemHighContrast;
+
 }  // namespace
 
 int Scale(int designPixels, int dpi)
@@ -92,13 +94,27 @@ COLORREF ToColorRef(std::uint32_t rgb)
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-TDesktopColours ReadDesktopColours()
+bool SystemHighContrast()
 {
-    return ResolveDesktopColours(FromColorRef(GetSysColor(COLOR_WINDOW)), FromColorRef(GetSysColor(COLOR_WINDOWTEXT)),
-                                 FromColorRef(GetSysColor(COLOR_BTNFACE)));
+    HIGHCONTRASTW highContrast{};
+    highContrast.cbSize = sizeof(highContrast);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(highContrast), &highContrast, 0)
+           && (highContrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-COLORREF ToColorRef(TColor colour, const TDesktopColours& desktop)
+void SetHighContrastQuery(THighContrastQuery query)
 {
-    return ToColorRef(ToRgb(colour, desktop));
+    highContrastQuery = query;
+}
+
+TDesktopColours ReadDesktopColours()
+{
+    return ResolveDesktopColours(TSystemColours{FromColorRef(GetSysColor(COLOR_WINDOW)),
+                                                FromColorRef(GetSysColor(COLOR_WINDOWTEXT)),
+                                                FromColorRef(GetSysColor(COLOR_BTNFACE)), highContrastQuery()});
+}
+
+COLORREF ToColorRef(TColor colour, const TDesktopColours& desktop, TColourUse use)
+{
+    return ToColorRef(ToRgb(colour, desktop, use));
 }

@@ -22,4 +22,10 @@ SIZE TextExtent(HFONT font, const std::wstring& text);
 
 COLORREF ToColorRef(std::uint32_t rgb);
 TDesktopColours ReadDesktopColours();
-COLORREF ToColorRef(TColor colour, const TDesktopColours& desktop);
+COLORREF ToColorRef(TColor colour, const TDesktopColours& desktop, TColourUse use = TColourUse::Ground);
+
+// Whether the learner has turned high contrast on. A test program may answer it
+// itself, since Wine always reports it off; to set before the window is made.
+using THighContrastQuery = bool (*)();
+bool SystemHighContrast();
+void SetHighContrastQuery(THighContrastQuery query);

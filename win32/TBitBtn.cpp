@@ -11,7 +11,7 @@ TBitBtn::TBitBtn(HWND parent, const TControlLayout& design)
 {
 }
 
-void TBitBtn::Draw(const DRAWITEMSTRUCT& item, int dpi) const
+void TBitBtn::Draw(const DRAWITEMSTRUCT& item, int dpi, COLORREF glyphColour) const
 {
     HDC dc = item.hDC;
     RECT face = item.rcItem;
@@ -31,9 +31,7 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item, int dpi) const
     const int left = (face.left + face.right - (glyph + gap + text.cx)) / 2 + shift;
     const int top = (face.top + face.bottom) / 2 + shift - glyph / 2;
 
-    const std::uint32_t rgb = CancelGlyph.Rgb;
-    HPEN pen = CreatePen(PS_SOLID, std::max(CancelGlyph.Stroke, Scale(CancelGlyph.Stroke, dpi)),
-                         RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    HPEN pen = CreatePen(PS_SOLID, std::max(CancelGlyph.Stroke, Scale(CancelGlyph.Stroke, dpi)), glyphColour);
     HGDIOBJ previousPen = SelectObject(dc, pen);
     // A corner 1 is the square's last pixel; LineTo leaves out the end point, so
     // each stroke runs one pixel on.

@@ -9,5 +9,6 @@ class TBitBtn : public TButton {
 public:
     TBitBtn(HWND parent, const TControlLayout& design);
 
-    void Draw(const DRAWITEMSTRUCT& item, int dpi) const;
+    // glyphColour: the cross's.
+    void Draw(const DRAWITEMSTRUCT& item, int dpi, COLORREF glyphColour) const;
 };

@@ -53,6 +53,7 @@ std::wstring TLabel::Caption() const
 void TLabel::SetCaption(const std::wstring& caption)
 {
     SetWindowTextW(handle_, caption.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle_, OBJID_CLIENT, CHILDID_SELF);
     FitToText();
 }
 

@@ -14,12 +14,17 @@ void TPalette::Reread()
 
 COLORREF TPalette::Rgb(TColor colour) const
 {
-    return ToColorRef(colour, desktop_);
+    return ToColorRef(colour, desktop_, TColourUse::Ink);
+}
+
+COLORREF TPalette::GroundRgb(TColor colour) const
+{
+    return ToColorRef(colour, desktop_, TColourUse::Ground);
 }
 
 HBRUSH TPalette::Brush(TColor colour)
 {
-    return brushes_.Brush(Rgb(colour));
+    return brushes_.Brush(GroundRgb(colour));
 }
 
 LRESULT TPalette::ColourControl(HDC dc, TColor text, std::optional<TColor> background, bool transparent)
@@ -29,7 +34,7 @@ LRESULT TPalette::ColourControl(HDC dc, TColor text, std::optional<TColor> backg
     if (transparent)
         SetBkMode(dc, TRANSPARENT);
     else
-        SetBkColor(dc, Rgb(fill));
+        SetBkColor(dc, GroundRgb(fill));
     return reinterpret_cast<LRESULT>(Brush(fill));
 }
 

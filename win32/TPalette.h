@@ -20,7 +20,9 @@ public:
     // After the desktop's colours changed.
     void Reread();
     const TDesktopColours& Desktop() const { return desktop_; }
+    // A colour for text and lines, and one for filling an area.
     COLORREF Rgb(TColor colour) const;
+    COLORREF GroundRgb(TColor colour) const;
     HBRUSH Brush(TColor colour);
     HBRUSH WindowBrush() { return Brush(window_); }
 

@@ -25,6 +25,7 @@ void TPanel::SetCaption(const std::wstring& caption)
 {
     caption_ = caption;
     SetWindowTextW(handle_, caption_.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle_, OBJID_CLIENT, CHILDID_SELF);
     UpdateTooltip();
     InvalidateRect(handle_, nullptr, TRUE);
 }
@@ -74,13 +75,13 @@ void TPanel::ShowTooltipFrom(UINT message, WPARAM wParam, LPARAM lParam)
     SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
-void TPanel::Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop) const
+void TPanel::Draw(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF ink) const
 {
     HDC dc = item.hDC;
     RECT outer = item.rcItem;
-    HBRUSH face = CreateSolidBrush(ToColorRef(design_.Colour, desktop));
-    FillRect(dc, &outer, face);
-    DeleteObject(face);
+    HBRUSH faceBrush = CreateSolidBrush(face);
+    FillRect(dc, &outer, faceBrush);
+    DeleteObject(faceBrush);
     DrawEdge(dc, &outer, BDR_RAISEDINNER, BF_RECT);
 
     RECT inside = outer;
@@ -89,7 +90,7 @@ void TPanel::Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop) co
     IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
     SelectObject(dc, font_.Handle());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ToColorRef(FontColor, desktop));
+    SetTextColor(dc, ink);
     // Measured first: DrawText pins a text wider than its box to the left edge,
     // and the caption must be cut at both ends.
     RECT text = inside;

@@ -8,8 +8,6 @@
 
 #include <string>
 
-struct TDesktopColours;
-
 // A raised panel with a one-line caption centred both ways, cut off at both ends
 // inside the one-pixel bevel when it is wider than the panel. A tooltip carries
 // the whole caption; it is made when the pointer first comes over the panel, so
@@ -24,10 +22,12 @@ public:
     const TPanelLayout& Design() const { return design_; }
     TFont& Font() { return font_; }
 
+    const std::wstring& Caption() const { return caption_; }
     void SetCaption(const std::wstring& caption);
     TColor FontColor = clNavy;
 
-    void Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop) const;
+    // face: its design colour as the desktop resolves it; ink: the caption's.
+    void Draw(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF ink) const;
 
 private:
     static LRESULT MouseProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* self);

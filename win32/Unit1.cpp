@@ -1,6 +1,7 @@
 #include "win32/Unit1.h"
 
 #include "form/Words.h"
+#include "layout/CancelGlyph.h"
 #include "layout/FormGeometry.h"
 #include "win32/Appearance.h"
 #include "win32/ControlHook.h"
@@ -39,6 +40,7 @@ TForm1::~TForm1()
     for (const TRadioGroup* group : groups_)
         notes_.Clear(group->Frame());
     notes_.Clear(Label11->Handle());
+    notes_.Clear(announcer_->Alert());
 }
 
 void TForm1::CreateControls(const TQuiz& quiz)
@@ -62,6 +64,7 @@ void TForm1::CreateControls(const TQuiz& quiz)
     Label11 = std::make_unique<TLabel>(form, layout.Label11, true);
     BitBtn1 = std::make_unique<TBitBtn>(form, layout.BitBtn1);
     Button1 = std::make_unique<TButton>(form, layout.Button1);
+    announcer_ = std::make_unique<TAnnouncer>(form);
 
     for (std::size_t q = 0; q < groups_.size(); ++q) {
         for (int i = 0; i < groups_[q]->OptionCount(); ++i)
@@ -73,7 +76,7 @@ void TForm1::CreateControls(const TQuiz& quiz)
 
     // Every control, to notice the first question of an assistive program.
     std::vector<HWND> controls{Label1->Handle(), Panel1->Handle(), Label11->Handle(), BitBtn1->Handle(),
-                               Button1->Handle()};
+                               Button1->Handle(), announcer_->Alert()};
     for (const TRadioGroup* group : groups_) {
         controls.push_back(group->Frame());
         for (int i = 0; i < group->OptionCount(); ++i)
@@ -145,9 +148,11 @@ void TForm1::Show(const TFormView& view)
         Panel1->FontColor = view.GradeColour;
         InvalidateRect(Panel1->Handle(), nullptr, TRUE);
     }
-    Panel1->SetCaption(Widen(view.Grade));
+    if (const std::wstring grade = Widen(view.Grade); grade != Panel1->Caption())
+        Panel1->SetCaption(grade);
     if (repaint)
         RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    announcer_->Announce(Widen(view.Announcement));
 }
 
 // A click on a control, from the mouse or from the key that presses it alike.
@@ -253,9 +258,9 @@ LRESULT TForm1::ControlColour(HDC dc, HWND control)
 void TForm1::DrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.hwndItem == Panel1->Handle())
-        Panel1->Draw(item, palette_.Desktop());
+        Panel1->Draw(item, palette_.GroundRgb(Panel1->Design().Colour), palette_.Rgb(Panel1->FontColor));
     else if (item.hwndItem == BitBtn1->Handle())
-        BitBtn1->Draw(item, Dpi());
+        BitBtn1->Draw(item, Dpi(), palette_.Rgb(TColor{CancelGlyph.Rgb}));
     for (const auto& mark : marks_) {
         if (item.hwndItem == mark->Handle())
             mark->Draw(item, palette_.WindowBrush(), palette_.Rgb(clWindowText), Dpi());
@@ -268,6 +273,7 @@ void TForm1::StartAccessibleNotes()
         return;
     notes_.Start();
     notes_.SetButtonRole(Label11->Handle(), Widen(Words::TallyAction));
+    notes_.SetAlertRole(announcer_->Alert());
     for (std::size_t q = 0; q < groups_.size(); ++q) {
         const std::string_view description = form_.View().Blocks[q].Description;
         if (!description.empty())
@@ -299,7 +305,9 @@ LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             FocusControl(lastFocus_);
         }
         return 0;
+    case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
+        // High contrast switched on or off, or the desktop's colours changed.
         palette_.Reread();
         RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
         break;

@@ -3,6 +3,7 @@
 #include "form/FocusStops.h"
 #include "form/TQuizForm.h"
 #include "win32/AccessibleNotes.h"
+#include "win32/Announcer.h"
 #include "win32/TBitBtn.h"
 #include "win32/TButton.h"
 #include "win32/TFont.h"
@@ -78,5 +79,6 @@ private:
     std::vector<std::unique_ptr<TVerdictMark>> marks_;  // made at the first end of test
     TFocusStops<HWND> stops_;
     TAccessibleNotes notes_;
+    std::unique_ptr<TAnnouncer> announcer_;  // made after the controls: read last
     HWND lastFocus_ = nullptr;
 };

@@ -3,6 +3,12 @@
 // screen, and which control has the focus. Runs under the same wineserver.
 //   inspector.exe TITLE            one look
 //   inspector.exe --serve TITLE    one look per line read from standard input
+//   inspector.exe --events TITLE   from outside the program, as a screen reader
+//       listens: one line per alert and per name change the window raises, until
+//       standard input ends; "ready" once listening
+//   inspector.exe --dpi TITLE DPI LEFT TOP RIGHT BOTTOM
+//       sends the window the message of a move to a screen of that dpi, with
+//       the rectangle the system would suggest
 #include <windows.h>
 
 #include <commctrl.h>
@@ -183,6 +189,87 @@ bool Look(const wchar_t* title)
     return true;
 }
 
+DWORD listenerThread = 0;
+
+void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    // The window's stored text, read without a message: a message sent from here
+    // would let the next event in before this one is written.
+    wchar_t text[1024] = {};
+    InternalGetWindowText(window, text, 1024);
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof(gui);
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &gui);
+    const std::string out = std::string("{\"event\":\"") + (event == EVENT_SYSTEM_ALERT ? "alert" : "namechange") +
+                            "\",\"text\":" + Json(text) + ",\"class\":" + Json(ClassOf(window)) +
+                            ",\"object\":" + std::to_string(object) + ",\"child\":" + std::to_string(child) +
+                            ",\"rect\":" + Rect(window) + ",\"focus\":" + Json(gui.hwndFocus ? Text(gui.hwndFocus) : L"") +
+                            "}";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+DWORD WINAPI EndWithInput(void*)
+{
+    char line[64];
+    while (std::fgets(line, sizeof(line), stdin)) {
+    }
+    PostThreadMessageW(listenerThread, WM_QUIT, 0, 0);
+    return 0;
+}
+
+int Listen(const wchar_t* title)
+{
+    HWND form = FindWindowW(L"TForm1", title);
+    if (!form)
+        return 1;
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    listenerThread = GetCurrentThreadId();
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, before anyone posts to it
+    HWINEVENTHOOK alerts = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, Heard, process, 0,
+                                           WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK names = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Heard, process,
+                                          0, WINEVENT_OUTOFCONTEXT);
+    if (!alerts || !names)
+        return 1;
+    std::puts("ready");
+    std::fflush(stdout);
+    HANDLE input = CreateThread(nullptr, 0, EndWithInput, nullptr, 0, nullptr);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+    UnhookWinEvent(alerts);
+    UnhookWinEvent(names);
+    CloseHandle(input);
+    return 0;
+}
+
+// The rectangle is written into the program's own memory: the message carries
+// a pointer that is not copied between processes.
+int SendDpiChange(const wchar_t* title, int dpi, RECT suggested)
+{
+    HWND form = FindWindowW(L"TForm1", title);
+    if (!form)
+        return 1;
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+    if (!target)
+        return 1;
+    void* remote = VirtualAllocEx(target, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    DWORD_PTR result = 0;
+    const bool sent = remote && WriteProcessMemory(target, remote, &suggested, sizeof(suggested), nullptr)
+                      && SendMessageTimeoutW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
+                                             SMTO_NORMAL, 20000, &result);
+    if (remote)
+        VirtualFreeEx(target, remote, 0, MEM_RELEASE);
+    CloseHandle(target);
+    std::printf("{\"sent\":%s}\n", sent ? "true" : "false");
+    return sent ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -192,6 +279,12 @@ int wmain(int argc, wchar_t** argv)
         while (std::fgets(line, sizeof(line), stdin))
             Look(argv[2]);
         return 0;
+    }
+    if (argc == 3 && std::wstring(argv[1]) == L"--events")
+        return Listen(argv[2]);
+    if (argc == 8 && std::wstring(argv[1]) == L"--dpi") {
+        const RECT suggested{_wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6]), _wtoi(argv[7])};
+        return SendDpiChange(argv[2], _wtoi(argv[3]), suggested);
     }
     if (argc < 2)
         return 2;

@@ -3,6 +3,7 @@
 Windows draws it. Run inside tests/win32/session.sh:
 
   screenshots.py INSPECTOR.exe BINDIR OUTDIR
+  screenshots.py INSPECTOR.exe BINDIR OUTDIR high-contrast   (in a session started with --high-contrast)
 """
 import os
 import subprocess
@@ -14,10 +15,16 @@ from win32_e2e import QUIZZES, Checks, Window, answers_scoring, band_of  # noqa:
 
 def main():
     inspector, bindir, outdir = sys.argv[1:4]
+    high_contrast = sys.argv[4:] == ["high-contrast"]
     checks = Checks()
-    for name, finish in (("Test1", True), ("Test2", False)):
+    shots = (("Test1", True),) if high_contrast else (("Test1", True), ("Test2", False))
+    for name, finish in shots:
         quiz = QUIZZES[name]
-        window = Window(os.path.join(bindir, name + ".exe"), inspector, quiz["title"], checks)
+        if high_contrast:  # the test-only build that is told high contrast is on
+            window = Window(os.path.join(bindir, "Win32_high_contrast.exe"), inspector, quiz["title"], checks,
+                            arguments=(name,))
+        else:
+            window = Window(os.path.join(bindir, name + ".exe"), inspector, quiz["title"], checks)
         if finish:
             for q, i in answers_scoring(quiz, 3):
                 window.choose(q, i)
@@ -25,7 +32,8 @@ def main():
             window.wait("grade", lambda s: window.control("Panel1", s)["text"] == band_of(quiz, 3)[0])
             window.tally("3", "tally")
         subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
-        target = os.path.join(outdir, "%s-windows-%s.png" % (name, "finished" if finish else "start"))
+        look = "high-contrast" if high_contrast else "finished" if finish else "start"
+        target = os.path.join(outdir, "%s-windows-%s.png" % (name, look))
         subprocess.run(["import", "-window", window.x_id[0], target], check=True)
         window.close()
         print(target)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A private desktop for one Windows test: Xvfb, openbox and a Wine prefix of its
 # own, all ended afterwards.
-#   session.sh TEMPLATE [--screen WxH] [--dpi N] [--dark] [--no-32bit] command...
+#   session.sh TEMPLATE [--screen WxH] [--dpi N] [--dark] [--high-contrast] [--no-32bit] command...
 # The command finds the desktop in DISPLAY and the prefix in WINEPREFIX; QUIZ_WINE
 # names the wine program. Exit status 77 (skipped) when Xvfb or Wine is missing, or
 # when Wine cannot start 32-bit programs here, unless the command starts none (--no-32bit).
@@ -14,12 +14,14 @@ template=$1; shift
 screen=1280x1024
 dpi=96
 dark=
+high_contrast=
 needs_32bit=1
 while [ $# -gt 0 ]; do
     case "$1" in
     --screen) screen=$2; shift 2 ;;
     --dpi) dpi=$2; shift 2 ;;
     --dark) dark=1; shift ;;
+    --high-contrast) high_contrast=1; shift ;;
     --no-32bit) needs_32bit=; shift ;;
     *) break ;;
     esac
@@ -73,6 +75,7 @@ quiz_wine_prefix "$template" "$prefix"
 export WINEPREFIX=$prefix QUIZ_WINE=$quiz_wine
 [ "$dpi" = 96 ] || quiz_wine_dpi "$prefix" "$dpi"
 [ -z "$dark" ] || quiz_wine_dark "$prefix"
+[ -z "$high_contrast" ] || quiz_wine_high_contrast "$prefix"
 # The prefix's services start now, not inside the first program a test runs.
 quiz_wine_setup "$prefix" cmd /c exit
 trap - ERR

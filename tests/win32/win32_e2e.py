@@ -5,7 +5,8 @@ same prefix, colours from screenshots. Run inside tests/win32/session.sh:
 
   win32_e2e.py --inspector inspector.exe PROGRAM.exe Test1|Test2 GROUP
 
-GROUP: window | scoring | keyboard | lifecycle | small_work_area | dpi144 | dark_desktop | maximised | error_box.
+GROUP: window | scoring | keyboard | lifecycle | small_work_area | dpi144 | dark_desktop | maximised | error_box
+       | announcements | high_contrast | dpi_change.
 Every case is a named row; a failing row names itself and the run goes on to the end.
 """
 import json
@@ -13,10 +14,11 @@ import os
 import subprocess
 import math
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from quizzes import GRADE_START, GREEN, QUIZZES, RED, RESET, END, TALLY_START, Model, band_of  # noqa: E402
+from quizzes import GRADE_START, GREEN, NAVY, QUIZZES, RED, RESET, END, SKY_BLUE, TALLY_START, Model, band_of  # noqa: E402
 
 WINE = os.environ.get("QUIZ_WINE", "wine64")
 BS_TYPE, BS_RADIOBUTTON, BS_GROUPBOX = 0x0F, 0x04, 0x07
@@ -73,11 +75,11 @@ class Screen:
 class Window:
     """A running quiz program and what its window shows."""
 
-    def __init__(self, exe, inspector, title, checks, launcher=()):
+    def __init__(self, exe, inspector, title, checks, launcher=(), arguments=()):
         self.exe, self.inspector, self.title, self.checks = exe, inspector, title, checks
         self.looker = None
         # launcher: e.g. Windows' start command, asking for a maximised window
-        self.process = subprocess.Popen([WINE, *launcher, exe], stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen([WINE, *launcher, exe, *arguments], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.state = self.wait("window shown with the focus on a control",
                                lambda s: s.get("active") and any(c["focused"] for c in s["controls"]), 30)
@@ -186,7 +188,8 @@ class Window:
         if name == "Panel1":
             return next(c for c in statics if c["style"] & SS_NOTIFY and c["style"] & SS_TYPE == SS_OWNERDRAW)
         if name == "Label1":
-            return next(c for c in statics if not c["style"] & SS_NOTIFY and c["style"] & SS_TYPE != SS_OWNERDRAW)
+            return next(c for c in statics if not c["style"] & SS_NOTIFY and c["style"] & SS_TYPE != SS_OWNERDRAW
+                        and c["rect"][0] != c["rect"][2])
         if name == "BitBtn1":
             return next(c for c in controls if c["class"] == "Button" and c["text"] == RESET)
         if name == "Button1":
@@ -604,6 +607,217 @@ def check_dpi144(window, quiz, checks):
     checks.equal("exit status", window.close(), 0)
 
 
+class Listener:
+    """What a screen reader outside the program hears: alerts and name changes, in order."""
+
+    def __init__(self, inspector, title, checks):
+        self.checks = checks
+        self.events = []
+        self.process = subprocess.Popen([WINE, inspector, "--events", title], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        ready = self.process.stdout.readline().strip()
+        checks.true("the listener hooks the window's events", ready == b"ready", repr(ready))
+        self.thread = threading.Thread(target=self.collect, daemon=True)
+        self.thread.start()
+
+    def collect(self):
+        for line in self.process.stdout:
+            try:
+                self.events.append(json.loads(line.decode("utf-8")))
+            except ValueError:
+                pass
+
+    def alerts(self):
+        return [e for e in list(self.events) if e["event"] == "alert"]
+
+    def wait_alerts(self, count, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while len(self.alerts()) < count and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.checks.true(what, len(self.alerts()) >= count, "(%d alerts: %r)" % (len(self.alerts()), self.alerts()))
+        return self.alerts()
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=20)
+
+
+OBJID_CLIENT = -4
+
+
+def check_announcements(window, quiz, checks):
+    keys = [block.key for block in quiz["blocks"]]
+    n = len(keys)
+    wrong = [(k + 1) % 4 for k in keys]
+    listener = Listener(window.inspector, window.title, checks)
+    heard = 0
+
+    def hear(what, expected, focus):
+        nonlocal heard
+        heard += 1
+        alerts = listener.wait_alerts(heard, what)
+        alert = alerts[heard - 1] if len(alerts) >= heard else {"text": None, "rect": [0, 0, 1, 1], "focus": None}
+        checks.equal(what + ": the alert's text", alert["text"], expected)
+        checks.equal("the alert from the window's client", [alert.get("class"), alert.get("object")],
+                     ["Static", OBJID_CLIENT])
+        l, t, r, b = alert["rect"]
+        checks.true("the alert window is not seen", l == r or t == b, str(alert["rect"]))
+        state = window.wait("the focus stays on %r" % (focus,), lambda s: window.focus(s) == focus)
+        checks.equal(what + ": the focus did not move", window.focus(state), focus)
+        checks.equal(what + ": the focus did not move while it was told", alert["focus"],
+                     focused_text(window, state))
+
+    def focused_text(window, state):
+        return next((c["text"] for c in state["controls"] if c["focused"]), None)
+
+    checks.row = "selections by click and arrow key announce nothing; a click on the tally line announces it"
+    window.choose(0, keys[0])
+    window.choose(1, wrong[1])
+    window.wait("selected", lambda s: window.selections(s)[:2] == [keys[0], wrong[1]])
+    window.key("Right")
+    moved = (wrong[1] + 1) % 4
+    # The inspector reads the focus before the checks: both, for a look taken
+    # while the key was being handled.
+    window.wait("an arrow selects", lambda s: window.selections(s)[1] == moved and window.focus(s) == ("option", 1, moved))
+    model = Model(quiz)
+    for q, i in ((0, keys[0]), (1, wrong[1]), (1, moved)):
+        model.select(q, i)
+    focus = window.focus()
+    window.click(window.control("Label11"))
+    # The first alert is the tally's: no selection raised one before it.
+    hear("tally", "%s: %d" % (TALLY_START, model.score), focus)
+    names = [e for e in list(listener.events) if e["event"] == "namechange" and e["object"] == OBJID_CLIENT]
+    checks.true("the tally line's new caption is a name change", any(e["text"] == str(model.score) for e in names),
+                str(names))
+
+    checks.row = "Enter on the end-of-test button announces the grade and the count"
+    for _ in range(n + 4):
+        if window.focus() == "Button1":
+            break
+        window.key("Tab")
+        window.wait("Tab moves", lambda s: window.focus(s) is not None)
+    selections = window.selections()
+    right = sum(selections[q] == keys[q] for q in range(n))
+    grade = band_of(quiz, right)[0]
+    window.key("Return")
+    hear("end of test", "%s Верно %d из %d" % (grade, right, n), "Button1")
+    names = [e for e in list(listener.events) if e["event"] == "namechange" and e["object"] == OBJID_CLIENT]
+    checks.true("the grade panel's new caption is a name change", any(e["text"] == grade for e in names), str(names))
+
+    checks.row = "Escape announces the reset"
+    window.key("Escape")
+    hear("reset", "Ответы и оценка сброшены", "Button1")
+
+    checks.row = "a click on the reset button announces it too; a selection after it nothing"
+    window.choose(2, keys[2])
+    window.wait("selected", lambda s: window.selections(s)[2] == keys[2])
+    window.click(window.control("BitBtn1"))
+    hear("reset by click", "Ответы и оценка сброшены", "BitBtn1")
+    window.choose(3, keys[3])
+    window.wait("selected", lambda s: window.selections(s)[3] == keys[3])
+    window.click(window.control("Label11"))
+    hear("tally after a reset", "%s: 1" % TALLY_START, ("option", 3, keys[3]))
+    listener.close()
+    checks.equal("exit status", window.close(), 0)
+
+
+# Windows' "High Contrast Black" as tests/win32/wine-prefix.sh sets it: black grounds,
+# white text and lines, grey shadows, a cyan highlight, green disabled text.
+HIGH_CONTRAST = {"#000000", "#FFFFFF", "#808080", "#1AEBFF", "#3FF23F"}
+
+
+def check_high_contrast(window, quiz, checks):
+    checks.row = "high contrast: after an end of test only the scheme's colours in the window"
+    state = window.state
+    checks.equal("the scheme reaches the system colours (window, text, button face)", state["desktop"], [0, 0xFFFFFF, 0])
+    keys = [block.key for block in quiz["blocks"]]
+    for q, i in answers_scoring(quiz, 3):
+        window.choose(q, i)
+    window.click(window.control("Button1"))
+    grade = band_of(quiz, 3)[0]
+    state = window.wait("grade shown", lambda s: window.control("Panel1", s)["text"] == grade
+                        and len(window.marks(s)) == len(keys))
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+    time.sleep(0.3)  # the pointer's departure repaints nothing of the window, but the tooltip goes
+    screen = Screen()
+    l, t, r, b = state["client"]
+    seen = {}
+    for y in range(t, b):
+        for x in range(l, r):
+            colour = screen.at(x, y)
+            seen[colour] = seen.get(colour, 0) + 1
+
+    def grey(colour):
+        return colour[1:3] == colour[3:5] == colour[5:7]
+
+    foreign = sorted((c for c in seen if c not in HIGH_CONTRAST and not grey(c)), key=lambda c: -seen[c])
+    checks.equal("colours outside the scheme (greys are its text's edges)",
+                 [(c, seen[c]) for c in foreign[:8]], [])
+    for name, colour in (("green", GREEN), ("red", RED), ("sky blue", SKY_BLUE), ("navy", NAVY),
+                         ("the grade's blue", band_of(quiz, 3)[1])):
+        checks.equal("no %s" % name, seen.get(colour, 0), 0)
+    for q, (frame, options) in enumerate(window.blocks(state)):
+        fl, ft, fr, fb = frame["rect"]
+        checks.equal("block %d not filled" % (q + 1), screen.at(fl + 4, (ft + fb) // 2), "#000000")
+    marks = sorted(window.marks(state), key=lambda c: c["rect"][1])
+    checks.equal("verdict marks", [m["text"] for m in marks], ["Верно" if q < 3 else "Неверно" for q in range(len(keys))])
+    for q, mark in enumerate(marks):
+        checks.true("mark %d drawn in the text colour" % (q + 1), screen.count(mark["rect"], "#FFFFFF") > 8)
+    panel = window.control("Panel1", state)["rect"]
+    checks.true("grade written in the text colour", screen.count(panel, "#FFFFFF") > 20)
+    checks.equal("grade panel face", screen.at(panel[0] + 3, panel[1] + 3), "#000000")
+    tally = window.control("Label11", state)["rect"]
+    checks.equal("tally line ground", screen.at(tally[0] + 1, tally[1] + 1), "#000000")
+    checks.equal("exit status", window.close(), 0)
+
+
+def check_dpi_change(window, quiz, checks):
+    def send(dpi, rect):
+        out = subprocess.run([WINE, window.inspector, "--dpi", window.title, str(dpi)] + [str(v) for v in rect],
+                             capture_output=True, text=True, timeout=60).stdout
+        checks.true("the message delivered", '"sent":true' in out, out)
+        return window.wait("the suggested rectangle taken", lambda s: s["rect"] == rect)
+
+    def scaled(v):
+        return math.floor(v * 1.5 + 0.5)
+
+    def relative(state, rect):
+        return [rect[0] - state["client"][0], rect[1] - state["client"][1],
+                rect[2] - state["client"][0], rect[3] - state["client"][1]]
+
+    ol, ot, ow, oh = quiz["outer"]
+    designed = [ol, ot, ol + ow, ot + oh]
+    suggested = [40, 20, 40 + scaled(ow), 20 + scaled(oh)]
+    checks.row = "moved to a 144 dpi screen: the suggested rectangle and every control at 1.5 times"
+    state = send(144, suggested)
+    checks.equal("window rectangle", state["rect"], suggested)
+    check_window(window, quiz, checks, 1.5)
+    checks.row = "fonts scaled too"
+    heading = window.control("Label1")["rect"]
+    checks.true("heading taller than 24 px x 1.5", heading[3] - heading[1] >= 36, str(heading))
+
+    checks.row = "back at 96 dpi, then at 144 again after an end of test: marks and the reset glyph scale"
+    state = send(96, designed)
+    check_window(window, quiz, checks)
+    window.click(window.control("Button1"))
+    state = window.wait("marks shown", lambda s: len(window.marks(s)) == len(quiz["blocks"]))
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+    glyph = "#C00000"  # the cross on the reset button
+    small_marks = [relative(state, m["rect"]) for m in sorted(window.marks(state), key=lambda c: c["rect"][1])]
+    small_glyph = Screen().count(window.control("BitBtn1", state)["rect"], glyph)
+    state = send(144, suggested)
+    window.wait("relaid out", lambda s: window.control("Button1", s)["rect"] == design_rect(s, quiz["end"], 1.5))
+    state = window.state
+    marks = [relative(state, m["rect"]) for m in sorted(window.marks(state), key=lambda c: c["rect"][1])]
+    for q, (small, big) in enumerate(zip(small_marks, marks)):
+        checks.true("mark %d at 1.5 times its place and size" % (q + 1),
+                    all(abs(b - v * 1.5) <= 1 for v, b in zip(small, big)), "%s -> %s" % (small, big))
+    big_glyph = Screen().count(window.control("BitBtn1", state)["rect"], glyph)
+    checks.true("the reset glyph drawn larger", small_glyph > 0 and big_glyph >= 2 * small_glyph,
+                "%d -> %d pixels" % (small_glyph, big_glyph))
+    checks.equal("exit status", window.close(), 0)
+
+
 def main():
     args = sys.argv[1:]
     inspector = args[args.index("--inspector") + 1]
@@ -613,7 +827,9 @@ def main():
     checks = Checks()
     started = time.monotonic()
     launcher = ("start", "/wait", "/max", "/unix") if group == "maximised" else ()
-    window = Window(exe, inspector, quiz["title"], checks, launcher)
+    # The test-only high-contrast program is either quiz, as its argument says.
+    arguments = (name,) if group == "high_contrast" else ()
+    window = Window(exe, inspector, quiz["title"], checks, launcher, arguments)
     if group == "window":
         check_geometry(window, quiz, checks)
         check_window(window, quiz, checks)
@@ -623,7 +839,8 @@ def main():
         {"scoring": check_scoring, "keyboard": check_keyboard, "lifecycle": check_lifecycle,
          "error_box": check_error_box, "small_work_area": check_small_work_area,
          "dpi144": check_dpi144, "dark_desktop": check_dark_desktop,
-         "maximised": check_maximised}[group](window, quiz, checks)
+         "maximised": check_maximised, "announcements": check_announcements,
+         "high_contrast": check_high_contrast, "dpi_change": check_dpi_change}[group](window, quiz, checks)
     if window.process.poll() is None:
         window.close()
     print("%s %s: %d passed, %d failed (%.1f s)" % (name, group, checks.passed, checks.failed,

@@ -118,3 +118,15 @@ quiz_wine_dark() {  # prefix: a desktop with light text on dark windows
         '"WindowText"="255 255 255"' '"ButtonFace"="32 32 32"' '"ButtonText"="255 255 255"' >"$1/dark.reg"
     quiz_wine_setup "$1" regedit /S "Z:${1//\//\\}\\dark.reg"
 }
+
+# The colours of Windows' "High Contrast Black": white text on black, a cyan
+# highlight. Wine reports high contrast off whatever the colours, so the programs
+# run under it are told by a test-only build.
+quiz_wine_high_contrast() {  # prefix
+    printf '%s\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Control Panel\Colors]' '"Window"="0 0 0"' \
+        '"WindowText"="255 255 255"' '"ButtonFace"="0 0 0"' '"ButtonText"="255 255 255"' \
+        '"ButtonHilight"="255 255 255"' '"ButtonLight"="255 255 255"' '"ButtonShadow"="128 128 128"' \
+        '"ButtonDkShadow"="255 255 255"' '"Hilight"="26 235 255"' '"HilightText"="0 0 0"' \
+        '"GrayText"="63 242 63"' '"WindowFrame"="255 255 255"' >"$1/high-contrast.reg"
+    quiz_wine_setup "$1" regedit /S "Z:${1//\//\\}\\high-contrast.reg"
+}

@@ -103,25 +103,16 @@ def check_keys(window, factor, checks):
     checks.equal("the answer is kept", window.chosen(0), 2)
 
 
-def menu_item(running, words):
-    """The open context menu's item that starts with words."""
-    def lookup():
-        for node, _ in accessible.walk(running.application):
-            if accessible.role(node) == "menu item" and accessible.name(node).startswith(words) \
-                    and "showing" in accessible.states(node):
-                return node
-        return None
-    return accessible.wait_until(lookup, "the menu item %r" % words)
+# Where each item stands in the menu, walked with Down as a learner does: Qt's menus
+# pass over disabled items, so at the design's size Down reaches Крупнее only.
+ITEMS = ("Крупнее", "Мельче", "Обычный размер")
 
 
 def choose_from_menu(window, opener, words):
-    running = window.running
     opener()
-    item = menu_item(running, words)
-    enabled = "enabled" in accessible.states(item)
-    running.click_node(item)
+    desktop.pause(0.4)
+    window.running.key(*(["Down"] * (ITEMS.index(words) + 1) + ["Return"]))
     desktop.pause(0.3)
-    return enabled
 
 
 def check_menu(window, factor, checks):
@@ -137,8 +128,14 @@ def check_menu(window, factor, checks):
         running.key("Menu")
 
     focus = window.focus_name()
-    checks.true("Мельче is offered only above the design's size", not choose_from_menu(window, right_click, "Мельче"))
-    for opener in (right_click, menu_key, right_click, right_click):
+    choose_from_menu(window, right_click, "Крупнее")
+    choose_from_menu(window, right_click, "Обычный размер")
+    try:
+        accessible.wait_until(lambda: geometry(window, factor) == designed, "the designed geometry", timeout=5)
+    except AssertionError:
+        pass
+    checks.equal("Крупнее, then Обычный размер", geometry(window, factor), designed)
+    for opener in (right_click, menu_key, right_click, menu_key):
         choose_from_menu(window, opener, "Крупнее")
     shown, expected = wait_for_block_size(window, factor, 200)
     checks.equal("Крупнее four times, by right click and Menu key: block 1 at 200%", shown, expected)

@@ -36,10 +36,10 @@ QPalette DesignPalette(const QPalette& desktop)
     return classic;
 }
 
-QFont ToQFont(TFontStyle style)
+QFont ToQFont(TFontStyle style, int zoom)
 {
     QFont font(QString::fromLatin1(FontFace));
-    font.setPixelSize(style.PixelHeight);
+    font.setPixelSize(Zoomed(style.PixelHeight, zoom));
     font.setBold(style.Bold);
     return font;
 }

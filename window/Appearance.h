@@ -2,6 +2,7 @@
 
 #include "quiz/TColor.h"
 #include "layout/TFormLayout.h"
+#include "layout/Zoom.h"
 
 #include <QColor>
 #include <QFont>
@@ -22,7 +23,8 @@ QColor ToQColor(TColor colour, const QPalette& desktop);
 // classic light one when it is dark, since every fixed colour of the design was
 // chosen against a light desktop.
 QPalette DesignPalette(const QPalette& desktop);
-QFont ToQFont(TFontStyle style);
+// zoom: percent of the design's size, the character height rounded to whole pixels.
+QFont ToQFont(TFontStyle style, int zoom = NormalZoom);
 
 class QWidget;
 // An own background colour, painted over the whole control.

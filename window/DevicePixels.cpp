@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-qreal LineWidth(const QWidget* widget)
+qreal LineWidth(const QWidget* widget, int zoom)
 {
     const qreal ratio = widget->devicePixelRatioF();
-    return std::max<qreal>(1.0, std::round(ratio)) / ratio;
+    return std::max<qreal>(1.0, std::round(ratio * zoom / 100.0)) / ratio;
 }
 
 void FillOutline(QPainter& painter, const QRectF& outer, qreal width, const QColor& colour)

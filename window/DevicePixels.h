@@ -13,8 +13,9 @@ class QWidget;
 // edges they are measured from, so that a fill reaching the same edge leaves no
 // strip beyond the line.
 
-// One logical pixel of line, rounded to whole device pixels, in logical units.
-qreal LineWidth(const QWidget* widget);
+// One design pixel of line at `zoom` percent, rounded to whole device pixels, in
+// logical units.
+qreal LineWidth(const QWidget* widget, int zoom = 100);
 
 // The four sides of `outer`, each `width` thick, inside it.
 void FillOutline(QPainter& painter, const QRectF& outer, qreal width, const QColor& colour);

@@ -25,6 +25,10 @@ TKeyPress ToKeyPress(const QKeyEvent& event)
     case Qt::Key_Right: press.Key = TKey::Right; break;
     case Qt::Key_Up: press.Key = TKey::Up; break;
     case Qt::Key_Down: press.Key = TKey::Down; break;
+    case Qt::Key_Plus: press.Key = TKey::Plus; break;
+    case Qt::Key_Equal: press.Key = TKey::Plus; break;
+    case Qt::Key_Minus: press.Key = TKey::Minus; break;
+    case Qt::Key_0: press.Key = TKey::Zero; break;
     default: break;
     }
     return press;

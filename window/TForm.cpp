@@ -1,6 +1,7 @@
 #include "window/TForm.h"
 
 #include "layout/WorkArea.h"
+#include "layout/Zoom.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -44,6 +45,7 @@ TBounds WorkAreaAt(TBounds outer)
 }  // namespace
 
 TForm::TForm(TBounds designed)
+    : designed_(designed)
 {
     const TBounds outer = FitToWorkArea(designed, WorkAreaAt(designed));
     outerSize_ = QSize(outer.Width, outer.Height);
@@ -71,6 +73,31 @@ void TForm::SetColor(const QColor& colour)
 void TForm::FitContents(TBounds extent)
 {
     Client()->setMinimumSize(extent.Left + extent.Width, extent.Top + extent.Height);
+}
+
+void TForm::FitZoomed(int percent)
+{
+    if (!isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    const QRect outer = frameGeometry();
+    const QSize frame = outer.size() - size();
+    if (percent == NormalZoom) {
+        if (normalSize_.isValid()) {
+            move(normalPosition_);
+            resize(normalSize_);
+            normalSize_ = QSize();
+        }
+        return;
+    }
+    if (!normalSize_.isValid()) {
+        normalPosition_ = outer.topLeft();
+        normalSize_ = size();
+    }
+    const TBounds zoomed{outer.x(), outer.y(), Zoomed(designed_.Width - frame.width(), percent) + frame.width(),
+                         Zoomed(designed_.Height - frame.height(), percent) + frame.height()};
+    const TBounds fitted = FitToWorkArea(zoomed, WorkAreaAt(zoomed));
+    move(fitted.Left, fitted.Top);
+    resize(fitted.Width - frame.width(), fitted.Height - frame.height());
 }
 
 bool TForm::event(QEvent* event)

@@ -19,6 +19,9 @@ public:
 
     // The scroll range: how far the controls reach, in client coordinates.
     void FitContents(TBounds extent);
+    // The window at `percent` of its designed size, as far as the work area allows;
+    // back at the design's size it stands where and as large as it was before.
+    void FitZoomed(int percent);
 
 protected:
     bool event(QEvent* event) override;
@@ -26,6 +29,9 @@ protected:
 private:
     void TakeOuterSize();
 
+    TBounds designed_;
+    QPoint normalPosition_;
+    QSize normalSize_;
     QSize outerSize_;
     bool outerSizeTaken_ = false;
 };

@@ -29,11 +29,17 @@ void TPanel::SetColor(const QColor& colour)
     SetBackgroundColour(this, colour);
 }
 
+void TPanel::SetZoom(int percent)
+{
+    zoom_ = percent;
+    update();
+}
+
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRectF outer = rect();
-    const qreal line = LineWidth(this);
+    const qreal line = LineWidth(this, zoom_);
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
     painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), line), light);

@@ -15,7 +15,12 @@ public:
     QColor FontColor() const { return palette().color(QPalette::WindowText); }
     void SetFontColor(const QColor& colour);
     void SetColor(const QColor& colour);
+    // The bevel at `percent` of the design's width; font and bounds are the window's.
+    void SetZoom(int percent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int zoom_ = 100;
 };

@@ -4,6 +4,7 @@
 #include "window/DevicePixels.h"
 
 #include "layout/OptionCells.h"
+#include "layout/Zoom.h"
 #include "window/TRadioOption.h"
 
 #include <QPainter>
@@ -71,6 +72,17 @@ int TRadioGroup::IndexOf(const QWidget* widget) const
     return -1;
 }
 
+void TRadioGroup::SetZoom(int percent)
+{
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    for (TRadioOption* option : options_)
+        option->SetZoom(percent);
+    LayOutOptions();
+    update();
+}
+
 void TRadioGroup::LayOutOptions()
 {
     const TBounds group{x(), y(), width(), height()};
@@ -100,14 +112,16 @@ void TRadioGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    const qreal line = LineWidth(this);
+    const qreal line = LineWidth(this, zoom_);
     // The light line runs along the block's own right and bottom edges.
     const QRectF light = QRectF(rect()).adjusted(line, metrics.height() / 2 + line, 0, 0);
     FillOutline(painter, light, line, palette().color(QPalette::Light));
     FillOutline(painter, light.translated(-line, -line), line, palette().color(QPalette::Mid));
 
-    const QRect caption = QRect(6, 0, metrics.horizontalAdvance(Caption()) + 4, metrics.height()) & rect().adjusted(0, 0, -6, 0);
+    const int inset = Zoomed(6, zoom_), margin = Zoomed(2, zoom_);
+    const QRect caption = QRect(inset, 0, metrics.horizontalAdvance(Caption()) + 2 * margin, metrics.height())
+                          & rect().adjusted(0, 0, -inset, 0);
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Caption());
+    painter.drawText(caption.adjusted(margin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Caption());
 }

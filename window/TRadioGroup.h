@@ -32,6 +32,11 @@ public:
     // even one the same as the last.
     void SetAccessibleTexts(const QString& name, const QString& description);
 
+    // Its frame, caption and options at `percent` of the design's size; its font
+    // and bounds are the window's to set.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+
     int OptionCount() const { return static_cast<int>(options_.size()); }
     TRadioOption* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
     int IndexOf(const QWidget* widget) const;
@@ -50,4 +55,5 @@ private:
     QButtonGroup buttons_;
     std::vector<TRadioOption*> options_;
     int columns_;
+    int zoom_ = 100;
 };

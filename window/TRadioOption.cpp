@@ -1,5 +1,7 @@
 #include "window/TRadioOption.h"
 
+#include "layout/Zoom.h"
+
 #include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -24,11 +26,24 @@ bool TRadioOption::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
+void TRadioOption::SetZoom(int percent)
+{
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    UpdateShownText();
+}
+
 QRect TRadioOption::IndicatorRect() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    const QRect styled = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    if (zoom_ == NormalZoom)
+        return styled;
+    // The style draws its indicator to fill the rectangle it is given.
+    const QSize size(Zoomed(styled.width(), zoom_), Zoomed(styled.height(), zoom_));
+    return {QPoint(styled.left(), styled.center().y() + 1 - size.height() / 2), size};
 }
 
 QRect TRadioOption::TextRect() const

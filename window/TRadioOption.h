@@ -12,6 +12,8 @@ public:
 
     // The text as painted: the whole text unless the cell is too small for it.
     QString ShownText() const { return shownText_; }
+    // The indicator at `percent` of the style's size; the font is the group's.
+    void SetZoom(int percent);
 
 protected:
     bool hitButton(const QPoint& pos) const override;
@@ -25,4 +27,5 @@ private:
     void UpdateShownText();
 
     QString shownText_;
+    int zoom_ = 100;
 };

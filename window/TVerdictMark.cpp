@@ -1,6 +1,7 @@
 #include "window/TVerdictMark.h"
 
 #include "form/Announcements.h"
+#include "layout/FormGeometry.h"
 #include "window/Appearance.h"
 
 #include <QPainter>
@@ -24,9 +25,12 @@ void TVerdictMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(palette().color(QPalette::WindowText), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Drawn for the design's size and scaled with the mark's zoomed square.
+    const qreal scale = width() / static_cast<qreal>(VerdictMarkSize);
+    QPen pen(palette().color(QPalette::WindowText), 2.5 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
-    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const qreal margin = 2 * scale;
+    const QRectF box = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
     if (correct_) {
         const QPointF tick[] = {{box.left(), box.center().y()},
                                 {box.left() + box.width() * 0.4, box.bottom()},

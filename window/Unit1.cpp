@@ -13,10 +13,16 @@
 #include "window/TVerdictMark.h"
 #include "form/SpokenText.h"
 #include "form/Words.h"
+#include "layout/CancelGlyph.h"
 #include "layout/FormGeometry.h"
+#include "layout/Zoom.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <string_view>
 #include <utility>
@@ -31,7 +37,7 @@ void Place(QWidget* control, TBounds bounds)
 }  // namespace
 
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
-    : TForm(layout.Window), layout_(layout), form_(quiz, layout)
+    : TForm(layout.Window), layout_(layout), form_(quiz, layout), zoom_(form_.View().Zoom)
 {
     InstallAccessibleControls();
     setWindowTitle(ToQString(layout.Caption));
@@ -138,6 +144,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             return Key(static_cast<QKeyEvent*>(event));
     } else if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
         ShowDesktopColours();
+    } else if (watched == this && event->type() == QEvent::Resize && focusInView_) {
+        // A window manager sizes the window after it was asked to.
+        KeepFocusInView();
+    } else if ((event->type() == QEvent::Wheel || event->type() == QEvent::ContextMenu) && watched->isWidgetType()
+               && static_cast<QWidget*>(watched)->window() == this) {
+        if (event->type() == QEvent::Wheel)
+            return Wheel(static_cast<QWheelEvent*>(event));
+        // The background only: a control's own click is the control's, and the event
+        // passed on from an ignoring control arrives at the client over that control.
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (menuEvent->reason() == QContextMenuEvent::Mouse ? watched == Client() && !Client()->childAt(menuEvent->pos())
+                                                            : watched == QApplication::focusWidget() || watched == Client()) {
+            ShowZoomMenu(menuEvent->globalPos());
+            return true;
+        }
     }
     return TForm::eventFilter(watched, event);
 }
@@ -145,6 +166,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 // true: the key was the window's and is used up.
 bool TForm1::Key(QKeyEvent* event)
 {
+    // The menu key and Shift+F10 open the window's context menu, wherever the focus is.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* at = focus && focus->window() == this ? focus : Client();
+            ShowZoomMenu(at->mapToGlobal(at->rect().center()));
+        }
+        return true;
+    }
     const TKeyPress press = ToKeyPress(*event);
     const TKeyAction action = form_.Key(press, focusStops_.StopOf(QApplication::focusWidget()));
     if (action.What == TKeyAction::Kind::Pass)
@@ -180,6 +213,15 @@ bool TForm1::Key(QKeyEvent* event)
     case TKeyAction::Kind::Finish:
         Button1->click();
         break;
+    case TKeyAction::Kind::ZoomIn:
+        Show(form_.ZoomIn());
+        break;
+    case TKeyAction::Kind::ZoomOut:
+        Show(form_.ZoomOut());
+        break;
+    case TKeyAction::Kind::ZoomReset:
+        Show(form_.ZoomReset());
+        break;
     }
     return true;
 }
@@ -212,6 +254,8 @@ void TForm1::BitBtn1Click(QObject*) { Show(form_.ResetTest()); }
 
 void TForm1::Show(const TFormView& view)
 {
+    if (view.Zoom != zoom_)
+        ShowZoom(view);
     for (std::size_t q = 0; q < radioGroups_.size() && q < view.Blocks.size(); ++q) {
         const TBlockView& block = view.Blocks[q];
         TRadioGroup* group = radioGroups_[q];
@@ -237,7 +281,89 @@ void TForm1::ShowVerdictMark(std::size_t question, const TBlockView& block)
     TVerdictMark*& mark = verdictMarks_[question];
     if (!mark) {
         mark = new TVerdictMark(Client());
-        Place(mark, block.Mark);
+        Place(mark, Zoomed(block.Mark, zoom_));
     }
     mark->SetVerdict(*block.Verdict);
+}
+
+// Everything from the design's numbers at the new zoom; Qt scales the result by the
+// screen's own factor. Answers, colours and captions stay as they are.
+void TForm1::ShowZoom(const TFormView& view)
+{
+    zoom_ = view.Zoom;
+    setFont(ToQFont(layout_.Font, zoom_));
+    for (std::size_t q = 0; q < radioGroups_.size(); ++q) {
+        radioGroups_[q]->SetZoom(zoom_);
+        Place(radioGroups_[q], Zoomed(layout_.RadioGroups[q].Bounds, zoom_));
+        if (verdictMarks_[q] && q < view.Blocks.size())
+            Place(verdictMarks_[q], Zoomed(view.Blocks[q].Mark, zoom_));
+    }
+    for (const auto& [label, design] : {std::pair{Label1, &layout_.Label1}, std::pair{Label11, &layout_.Label11}}) {
+        label->setFont(ToQFont(design->Font, zoom_));
+        label->move(Zoomed(design->Bounds.Left, zoom_), Zoomed(design->Bounds.Top, zoom_));
+        label->adjustSize();
+    }
+    Panel1->setFont(ToQFont(layout_.Panel1.Font, zoom_));
+    Panel1->SetZoom(zoom_);
+    Place(Panel1, Zoomed(layout_.Panel1.Bounds, zoom_));
+    const int glyph = Zoomed(CancelGlyph.Size, zoom_);
+    BitBtn1->setIconSize(QSize(glyph, glyph));
+    Place(BitBtn1, Zoomed(layout_.BitBtn1.Bounds, zoom_));
+    Place(Button1, Zoomed(layout_.Button1.Bounds, zoom_));
+
+    FitContents(Zoomed(ContentExtent(layout_), zoom_));
+    FitZoomed(zoom_);
+    // The scroll range follows the client's new size only once its layout has run.
+    focusInView_ = true;
+    KeepFocusInView();
+    QTimer::singleShot(0, this, [this] { KeepFocusInView(); });
+}
+
+void TForm1::KeepFocusInView()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this && focus != this)
+        ensureWidgetVisible(focus);
+}
+
+// Ctrl with the wheel zooms a step a notch, as in a browser; a fine-grained wheel
+// steps once a whole notch has been turned.
+bool TForm1::Wheel(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return false;
+    event->accept();
+    wheelAngle_ += event->angleDelta().y();
+    constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
+    while (wheelAngle_ >= Notch) {
+        wheelAngle_ -= Notch;
+        Show(form_.ZoomIn());
+    }
+    while (wheelAngle_ <= -Notch) {
+        wheelAngle_ += Notch;
+        Show(form_.ZoomOut());
+    }
+    return true;
+}
+
+// The design has no menu; this one only offers the zoom to a learner who does not
+// know its keys, each item with its keys beside it.
+void TForm1::ShowZoomMenu(QPoint global)
+{
+    if (zoomMenu_)
+        zoomMenu_->close();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("ZoomMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    using ZoomStep = const TFormView& (TQuizForm::*)();
+    const auto item = [&](std::string_view words, std::string_view keys, bool enabled, ZoomStep zoom) {
+        QAction* action = menu->addAction(ToQString(words) + QLatin1Char('\t') + ToQString(keys));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, Guarded(this, [this, zoom] { Show((form_.*zoom)()); }));
+    };
+    item(Words::ZoomInItem, Words::ZoomInKeys, ZoomedIn(zoom_) != zoom_, &TQuizForm::ZoomIn);
+    item(Words::ZoomOutItem, Words::ZoomOutKeys, ZoomedOut(zoom_) != zoom_, &TQuizForm::ZoomOut);
+    item(Words::ZoomResetItem, Words::ZoomResetKeys, zoom_ != NormalZoom, &TQuizForm::ZoomReset);
+    zoomMenu_ = menu;
+    menu->popup(global);
 }

@@ -5,9 +5,13 @@
 #include "form/TQuizForm.h"
 #include "layout/TFormLayout.h"
 
+#include <QMenu>
+#include <QPointer>
+
 #include <vector>
 
 class QKeyEvent;
+class QWheelEvent;
 class TAnnouncement;
 class TBitBtn;
 class TButton;
@@ -60,6 +64,11 @@ public:
     // What a screen reader was last told beyond the focused control.
     const TAnnouncement* Announcement() const { return announcement_; }
 
+    // Percent of the design's size the window is shown at.
+    int Zoom() const { return zoom_; }
+    // The context menu of the window's background while it is open; none otherwise.
+    QMenu* ZoomMenu() const { return zoomMenu_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,6 +79,10 @@ private:
     void Show(const TFormView& view);
     void ShowVerdictMark(std::size_t question, const TBlockView& block);
     bool Key(QKeyEvent* event);
+    void ShowZoom(const TFormView& view);
+    void KeepFocusInView();
+    bool Wheel(QWheelEvent* event);
+    void ShowZoomMenu(QPoint global);
 
     const TFormLayout& layout_;
     TQuizForm form_;
@@ -77,4 +90,8 @@ private:
     std::vector<TVerdictMark*> verdictMarks_;
     TFocusStops<QWidget*> focusStops_;
     TAnnouncement* announcement_ = nullptr;
+    int zoom_;
+    int wheelAngle_ = 0;  // eighths of a degree not yet a whole notch
+    bool focusInView_ = false;
+    QPointer<QMenu> zoomMenu_;
 };

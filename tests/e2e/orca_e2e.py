@@ -239,6 +239,11 @@ def main_walk(running, quiz, log, checks, transcript, opened):
          [first.spoken_caption.rstrip(), "Верно", first.spoken_options[keys[0]], "selected", "%d of 4" % (keys[0] + 1)],
          forbid_twice=first.spoken_caption.rstrip())
     step("Escape", "Escape", ["Ответы и оценка сброшены"])
+    for _ in range(3):
+        running.key("ctrl+plus")
+    step("Ctrl+Plus four times", "ctrl+plus", ["Масштаб 200%"])
+    running.key("ctrl+0")
+    accessible.wait_until(lambda: running.outer_geometry() == quiz["outer"], "the designed geometry after Ctrl+0")
 
     mark = log.mark()
     x, y = quiz["tally"][:2]

@@ -1,6 +1,7 @@
 #include "tests/window/WindowDriver.h"
 
 #include "content/Quizzes.h"
+#include "layout/Zoom.h"
 #include "window/TRadioGroup.h"
 #include "window/TRadioOption.h"
 
@@ -56,6 +57,15 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (!target)
         target = QApplication::activeWindow();
     QTest::keyClick(target, key, modifiers);
+}
+
+void ZoomWithKeys(int percent)
+{
+    for (const int step : ZoomSteps()) {
+        if (step >= percent)
+            break;
+        PressKey(Qt::Key_Plus, Qt::ControlModifier);
+    }
 }
 
 QColor PixelOf(QWidget* widget, QPoint at)

@@ -37,5 +37,8 @@ void Click(QWidget* widget);
 void ClickOption(const TForm1& form, int question, int option);
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Ctrl+Plus, as a learner presses it, from the design's size up to `percent`, one of the zoom's steps.
+void ZoomWithKeys(int percent);
+
 // The colour painted at a point of a widget, as a screenshot of it shows.
 QColor PixelOf(QWidget* widget, QPoint at);

@@ -13,6 +13,7 @@ std::unique_ptr<QObject> CreateKeyboardTest();
 std::unique_ptr<QObject> CreateProgramTest();
 std::unique_ptr<QObject> CreateDesktopTest();
 std::unique_ptr<QObject> CreateAccessibilityTest();
+std::unique_ptr<QObject> CreateZoomTest();
 
 // window_tests [TestClass [Qt Test options...]]: one CTest entry per class.
 int main(int argc, char** argv)
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
         {QStringLiteral("KeyboardTest"), CreateKeyboardTest},   {QStringLiteral("ProgramTest"), CreateProgramTest},
         {QStringLiteral("DesktopTest"), CreateDesktopTest},
         {QStringLiteral("AccessibilityTest"), CreateAccessibilityTest},
+        {QStringLiteral("ZoomTest"), CreateZoomTest},
     };
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QStringList arguments{QString::fromLocal8Bit(argv[0])};

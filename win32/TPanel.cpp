@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 TPanel::TPanel(HWND parent, const TPanelLayout& design)
     : FontColor(design.Font.Colour), design_(design), font_(design.Font), caption_(Widen(design.Caption))
 {
@@ -74,17 +76,18 @@ void TPanel::ShowTooltipFrom(UINT message, WPARAM wParam, LPARAM lParam)
     SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
-void TPanel::Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop) const
+void TPanel::Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop, int dpi) const
 {
     HDC dc = item.hDC;
     RECT outer = item.rcItem;
     HBRUSH face = CreateSolidBrush(ToColorRef(design_.Colour, desktop));
     FillRect(dc, &outer, face);
     DeleteObject(face);
-    DrawEdge(dc, &outer, BDR_RAISEDINNER, BF_RECT);
-
     RECT inside = outer;
-    InflateRect(&inside, -1, -1);
+    for (int bevel = std::max(1, Scale(1, dpi)); bevel > 0; --bevel) {
+        DrawEdge(dc, &inside, BDR_RAISEDINNER, BF_RECT);
+        InflateRect(&inside, -1, -1);
+    }
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
     SelectObject(dc, font_.Handle());

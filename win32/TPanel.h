@@ -11,7 +11,7 @@
 struct TDesktopColours;
 
 // A raised panel with a one-line caption centred both ways, cut off at both ends
-// inside the one-pixel bevel when it is wider than the panel. A tooltip carries
+// inside the bevel, one design pixel wide, when it is wider than the panel. A tooltip carries
 // the whole caption; it is made when the pointer first comes over the panel, so
 // that the common controls library is loaded only then.
 class TPanel {
@@ -27,7 +27,7 @@ public:
     void SetCaption(const std::wstring& caption);
     TColor FontColor = clNavy;
 
-    void Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop) const;
+    void Draw(const DRAWITEMSTRUCT& item, const TDesktopColours& desktop, int dpi) const;
 
 private:
     static LRESULT MouseProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* self);

@@ -70,6 +70,9 @@ private:
     void DrawItem(const DRAWITEMSTRUCT& item);
     LRESULT ControlColour(HDC dc, HWND control);
     void StartAccessibleNotes();
+    void AddZoomMenu();
+    void EnableZoomMenu();
+    void ZoomWheel(int delta);
 
     TQuizForm form_;
     TPalette palette_;
@@ -79,4 +82,5 @@ private:
     TFocusStops<HWND> stops_;
     TAccessibleNotes notes_;
     HWND lastFocus_ = nullptr;
+    int wheel_ = 0;  // Ctrl+wheel turned short of a notch
 };

@@ -18,6 +18,13 @@ TKey KeyOf(WPARAM virtualKey, LPARAM flags)
     case VK_RIGHT: return TKey::Right;
     case VK_UP: return TKey::Up;
     case VK_DOWN: return TKey::Down;
+    // "=" is the plus key unshifted: Ctrl with it is Ctrl+Plus as a browser takes it.
+    case VK_OEM_PLUS:
+    case VK_ADD: return TKey::Plus;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT: return TKey::Minus;
+    case '0':
+    case VK_NUMPAD0: return TKey::Zero;
     default: return TKey::Other;
     }
 }

@@ -50,7 +50,7 @@ void RegisterFormClass()
 }  // namespace
 
 TForm::TForm(TBounds outer, const std::wstring& caption)
-    : dpi_(ScreenDpi())
+    : design_(outer), dpi_(ScreenDpi())
 {
     RegisterFormClass();
     const RECT scaled = ScaleBounds(outer, dpi_);
@@ -75,14 +75,14 @@ TForm::~TForm()
 
 RECT TForm::ClientBounds(TBounds design) const
 {
-    RECT bounds = ScaleBounds(design, dpi_);
+    RECT bounds = ScaleBounds(design, Dpi());
     OffsetRect(&bounds, -scroll_.x, -scroll_.y);
     return bounds;
 }
 
 POINT TForm::ClientPoint(int left, int top) const
 {
-    return {Scale(left, dpi_) - scroll_.x, Scale(top, dpi_) - scroll_.y};
+    return {Scale(left, Dpi()) - scroll_.x, Scale(top, Dpi()) - scroll_.y};
 }
 
 void TForm::SetContentExtent(int width, int height)
@@ -96,7 +96,7 @@ void TForm::UpdateScrollBars()
     RECT client{};
     GetClientRect(handle_, &client);
     const int bars[] = {SB_HORZ, SB_VERT};
-    const int extents[] = {Scale(static_cast<int>(extent_.cx), dpi_), Scale(static_cast<int>(extent_.cy), dpi_)};
+    const int extents[] = {Scale(static_cast<int>(extent_.cx), Dpi()), Scale(static_cast<int>(extent_.cy), Dpi())};
     const int pages[] = {client.right, client.bottom};
     const LONG positions[] = {scroll_.x, scroll_.y};
     for (int i = 0; i < 2; ++i) {
@@ -131,7 +131,7 @@ void TForm::Scroll(int bar, WPARAM request)
     info.fMask = SIF_ALL;
     GetScrollInfo(handle_, bar, &info);
     int position = info.nPos;
-    const int line = Scale(16, dpi_);
+    const int line = Scale(16, Dpi());
     switch (LOWORD(request)) {
     case SB_LINEUP: position -= line; break;
     case SB_LINEDOWN: position += line; break;
@@ -173,6 +173,43 @@ void TForm::ScrollIntoView(HWND control)
     }
 }
 
+TBounds TForm::WorkArea() const
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST), &monitor);
+    return ToBounds(monitor.rcWork);
+}
+
+void TForm::SetZoom(int percent)
+{
+    if (percent == zoom_)
+        return;
+    if (zoom_ == 100)
+        GetWindowRect(handle_, &normal_);
+    const int before = Dpi();
+    zoom_ = percent;
+    DpiChanged();
+    // The same part of the contents stays in view, as far as the new range lets it.
+    scroll_ = {MulDiv(scroll_.x, Dpi(), before), MulDiv(scroll_.y, Dpi(), before)};
+    if (!IsZoomed(handle_) && !IsIconic(handle_)) {
+        // Back at 100% the window stands exactly where it stood before the zoom.
+        TBounds outer = ToBounds(normal_);
+        if (zoom_ != 100) {
+            const RECT scaled = ScaleBounds(design_, Dpi());
+            outer = FitToWorkArea({outer.Left, outer.Top, scaled.right - scaled.left, scaled.bottom - scaled.top},
+                                  WorkArea());
+        }
+        SetWindowPos(handle_, nullptr, outer.Left, outer.Top, outer.Width, outer.Height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    LayOut();
+    UpdateScrollBars();
+    if (HWND focus = GetFocus(); focus && IsChild(handle_, focus))
+        ScrollIntoView(focus);
+    RedrawWindow(handle_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 void TForm::PaintBackground(HDC dc)
 {
     RECT client{};
@@ -208,8 +245,8 @@ LRESULT TForm::FormProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEWHEEL: {
         RECT client{};
         GetClientRect(handle_, &client);
-        const int bottom = std::max(0, Scale(static_cast<int>(extent_.cy), dpi_) - static_cast<int>(client.bottom));
-        const int step = GET_WHEEL_DELTA_WPARAM(wParam) * Scale(48, dpi_) / WHEEL_DELTA;
+        const int bottom = std::max(0, Scale(static_cast<int>(extent_.cy), Dpi()) - static_cast<int>(client.bottom));
+        const int step = GET_WHEEL_DELTA_WPARAM(wParam) * Scale(48, Dpi()) / WHEEL_DELTA;
         ScrollTo(static_cast<int>(scroll_.x), std::clamp(static_cast<int>(scroll_.y) - step, 0, bottom));
         return 0;
     }

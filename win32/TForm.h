@@ -7,9 +7,9 @@
 #include <string>
 
 // A top-level window whose controls sit at fixed client coordinates, scaled from
-// the design's 96 dpi to the screen's. Resizing moves none of them; a window
-// smaller than its contents scrolls. It opens at the designed outer rectangle,
-// fitted into the work area of its screen.
+// the design's 96 dpi to the screen's and by the learner's zoom. Resizing moves
+// none of them; a window smaller than its contents scrolls. It opens at the
+// designed outer rectangle, fitted into the work area of its screen.
 class TForm {
 public:
     TForm(TBounds outer, const std::wstring& caption);
@@ -18,7 +18,9 @@ public:
     virtual ~TForm();
 
     HWND Handle() const { return handle_; }
-    int Dpi() const { return dpi_; }
+    // The dpi every design length is scaled to: the screen's times the zoom.
+    int Dpi() const { return MulDiv(dpi_, zoom_, 100); }
+    int Zoom() const { return zoom_; }
 
     // A design rectangle or point in client pixels, at the current dpi and scroll.
     RECT ClientBounds(TBounds design) const;
@@ -32,6 +34,9 @@ protected:
     // The extent of the contents, in design pixels: the scroll range.
     void SetContentExtent(int width, int height);
     void ScrollIntoView(HWND control);
+    // Percent of the design's size: the window grows or shrinks with it inside
+    // the work area, and the focused control stays in view.
+    void SetZoom(int percent);
 
     // Puts every control in place for the current dpi and scroll position.
     virtual void LayOut() {}
@@ -45,9 +50,13 @@ private:
     void UpdateScrollBars();
     void ScrollTo(int x, int y);
     void Scroll(int bar, WPARAM request);
+    TBounds WorkArea() const;
 
     HWND handle_ = nullptr;
+    TBounds design_{};  // the outer rectangle
+    RECT normal_{};     // where the window stood when last at 100%
     int dpi_ = 96;
+    int zoom_ = 100;
     SIZE extent_{};  // design pixels
     POINT scroll_{};  // client pixels
 };

@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 TPanel::TPanel(HWND parent, const TPanelLayout& design)
     : FontColor(design.Font.Colour), design_(design), font_(design.Font), caption_(Widen(design.Caption))
 {
@@ -75,17 +77,18 @@ void TPanel::ShowTooltipFrom(UINT message, WPARAM wParam, LPARAM lParam)
     SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
-void TPanel::Draw(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF ink) const
+void TPanel::Draw(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF ink, int dpi) const
 {
     HDC dc = item.hDC;
     RECT outer = item.rcItem;
     HBRUSH faceBrush = CreateSolidBrush(face);
     FillRect(dc, &outer, faceBrush);
     DeleteObject(faceBrush);
-    DrawEdge(dc, &outer, BDR_RAISEDINNER, BF_RECT);
-
     RECT inside = outer;
-    InflateRect(&inside, -1, -1);
+    for (int bevel = std::max(1, Scale(1, dpi)); bevel > 0; --bevel) {
+        DrawEdge(dc, &inside, BDR_RAISEDINNER, BF_RECT);
+        InflateRect(&inside, -1, -1);
+    }
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
     SelectObject(dc, font_.Handle());

@@ -9,7 +9,7 @@
 #include <string>
 
 // A raised panel with a one-line caption centred both ways, cut off at both ends
-// inside the one-pixel bevel when it is wider than the panel. A tooltip carries
+// inside the bevel, one design pixel wide, when it is wider than the panel. A tooltip carries
 // the whole caption; it is made when the pointer first comes over the panel, so
 // that the common controls library is loaded only then.
 class TPanel {
@@ -27,7 +27,7 @@ public:
     TColor FontColor = clNavy;
 
     // face: its design colour as the desktop resolves it; ink: the caption's.
-    void Draw(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF ink) const;
+    void Draw(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF ink, int dpi) const;
 
 private:
     static LRESULT MouseProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* self);

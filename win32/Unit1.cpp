@@ -3,6 +3,7 @@
 #include "form/Words.h"
 #include "layout/CancelGlyph.h"
 #include "layout/FormGeometry.h"
+#include "layout/Zoom.h"
 #include "win32/Appearance.h"
 #include "win32/ControlHook.h"
 #include "win32/HandlerGuard.h"
@@ -12,6 +13,16 @@
 #include <algorithm>
 
 namespace {
+
+// System menu commands: below the system's own 0xF000, the four low bits left to it.
+constexpr UINT ZoomInCommand = 0x0010;
+constexpr UINT ZoomOutCommand = 0x0020;
+constexpr UINT ZoomResetCommand = 0x0030;
+
+std::wstring MenuItem(std::string_view words, std::string_view keys)
+{
+    return Widen(words) + L'\t' + Widen(keys);
+}
 
 void Place(HWND control, RECT bounds, HFONT font)
 {
@@ -33,6 +44,7 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
     DpiChanged();
     LayOut();
     lastFocus_ = BitBtn1->Handle();
+    AddZoomMenu();
 }
 
 TForm1::~TForm1()
@@ -84,6 +96,38 @@ void TForm1::CreateControls(const TQuiz& quiz)
     }
     for (HWND control : controls)
         HookControl(control, ObjectRequestProc, 0, this);
+}
+
+// The zoom where a learner who does not know the keys looks for a window's size.
+void TForm1::AddZoomMenu()
+{
+    HMENU menu = GetSystemMenu(Handle(), FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, ZoomInCommand, MenuItem(Words::ZoomInItem, Words::ZoomInKeys).c_str());
+    AppendMenuW(menu, MF_STRING, ZoomOutCommand, MenuItem(Words::ZoomOutItem, Words::ZoomOutKeys).c_str());
+    AppendMenuW(menu, MF_STRING, ZoomResetCommand, MenuItem(Words::ZoomResetItem, Words::ZoomResetKeys).c_str());
+    EnableZoomMenu();
+}
+
+void TForm1::EnableZoomMenu()
+{
+    HMENU menu = GetSystemMenu(Handle(), FALSE);
+    const auto enable = [&](UINT command, bool enabled) {
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(ZoomInCommand, ZoomedIn(Zoom()) != Zoom());
+    enable(ZoomOutCommand, ZoomedOut(Zoom()) != Zoom());
+    enable(ZoomResetCommand, Zoom() != NormalZoom);
+}
+
+// One step per notch; a finer wheel's parts are added up until they make one.
+void TForm1::ZoomWheel(int delta)
+{
+    wheel_ += delta;
+    for (; wheel_ >= WHEEL_DELTA; wheel_ -= WHEEL_DELTA)
+        Show(form_.ZoomIn());
+    for (; wheel_ <= -WHEEL_DELTA; wheel_ += WHEEL_DELTA)
+        Show(form_.ZoomOut());
 }
 
 void TForm1::DpiChanged()
@@ -150,6 +194,10 @@ void TForm1::Show(const TFormView& view)
     }
     if (const std::wstring grade = Widen(view.Grade); grade != Panel1->Caption())
         Panel1->SetCaption(grade);
+    if (view.Zoom != Zoom()) {
+        SetZoom(view.Zoom);
+        EnableZoomMenu();
+    }
     if (repaint)
         RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
     announcer_->Announce(Widen(view.Announcement));
@@ -198,6 +246,12 @@ void TForm1::FocusControl(HWND control)
 
 bool TForm1::PreTranslateMessage(const MSG& message)
 {
+    // Ctrl with the wheel zooms over any control, as in a browser, instead of scrolling.
+    if (message.message == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(message.wParam) & MK_CONTROL)
+        && (message.hwnd == Handle() || IsChild(Handle(), message.hwnd))) {
+        ZoomWheel(GET_WHEEL_DELTA_WPARAM(message.wParam));
+        return true;
+    }
     const std::optional<TKeyPress> key = ToKeyPress(message);
     if (!key || (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)))
         return false;
@@ -224,6 +278,15 @@ bool TForm1::PreTranslateMessage(const MSG& message)
         break;
     case TKeyAction::Kind::Finish:
         Command(Button1->Handle(), BN_CLICKED);
+        break;
+    case TKeyAction::Kind::ZoomIn:
+        Show(form_.ZoomIn());
+        break;
+    case TKeyAction::Kind::ZoomOut:
+        Show(form_.ZoomOut());
+        break;
+    case TKeyAction::Kind::ZoomReset:
+        Show(form_.ZoomReset());
         break;
     }
     return true;
@@ -258,7 +321,7 @@ LRESULT TForm1::ControlColour(HDC dc, HWND control)
 void TForm1::DrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.hwndItem == Panel1->Handle())
-        Panel1->Draw(item, palette_.GroundRgb(Panel1->Design().Colour), palette_.Rgb(Panel1->FontColor));
+        Panel1->Draw(item, palette_.GroundRgb(Panel1->Design().Colour), palette_.Rgb(Panel1->FontColor), Dpi());
     else if (item.hwndItem == BitBtn1->Handle())
         BitBtn1->Draw(item, Dpi(), palette_.Rgb(TColor{CancelGlyph.Rgb}));
     for (const auto& mark : marks_) {
@@ -305,6 +368,14 @@ LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             FocusControl(lastFocus_);
         }
         return 0;
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0) {
+        case ZoomInCommand: Show(form_.ZoomIn()); return 0;
+        case ZoomOutCommand: Show(form_.ZoomOut()); return 0;
+        case ZoomResetCommand: Show(form_.ZoomReset()); return 0;
+        default: break;
+        }
+        break;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
         // High contrast switched on or off, or the desktop's colours changed.

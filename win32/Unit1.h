@@ -71,6 +71,9 @@ private:
     void DrawItem(const DRAWITEMSTRUCT& item);
     LRESULT ControlColour(HDC dc, HWND control);
     void StartAccessibleNotes();
+    void AddZoomMenu();
+    void EnableZoomMenu();
+    void ZoomWheel(int delta);
 
     TQuizForm form_;
     TPalette palette_;
@@ -81,4 +84,5 @@ private:
     TAccessibleNotes notes_;
     std::unique_ptr<TAnnouncer> announcer_;  // made after the controls: read last
     HWND lastFocus_ = nullptr;
+    int wheel_ = 0;  // Ctrl+wheel turned short of a notch
 };

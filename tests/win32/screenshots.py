@@ -37,6 +37,20 @@ def main():
         subprocess.run(["import", "-window", window.x_id[0], target], check=True)
         window.close()
         print(target)
+    # Test1 zoomed to 200% with Ctrl+Plus, its answers chosen.
+    quiz = QUIZZES["Test1"]
+    window = Window(os.path.join(bindir, "Test1.exe"), inspector, quiz["title"], checks)
+    for q, i in answers_scoring(quiz, 3)[:2]:
+        window.choose(q, i)
+    width = window.blocks()[0][0]["rect"][2] - window.blocks()[0][0]["rect"][0]
+    for _ in range(4):
+        window.key("ctrl+plus")
+    window.wait("200%", lambda s: window.blocks(s)[0][0]["rect"][2] - window.blocks(s)[0][0]["rect"][0] == 2 * width)
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+    target = os.path.join(outdir, "Test1-windows-zoom-200.png")
+    subprocess.run(["import", "-window", window.x_id[0], target], check=True)
+    window.close()
+    print(target)
     sys.exit(1 if checks.failed else 0)
 
 

@@ -154,9 +154,11 @@ def check_keys(window, quiz, checks):
     grade, colour = band_of(quiz, 3)
     window.wait("grade shown", lambda s: window.control("Panel1", s)["text"] == grade)
     window.tally("3", "the tally after the end of test")
-    for _ in STEPS[1:]:
+    # One step at a time, as a learner sees each: keys sent while the window is still
+    # growing under a busy machine's window manager were seen to go astray.
+    for step in STEPS[1:]:
         window.key("ctrl+plus")
-    state = window.at_zoom(300, "Ctrl+Plus six times gives 300%")
+        state = window.at_zoom(step, "Ctrl+Plus gives %d%% after the end of test" % step)
     checks.equal("answers unchanged", window.selections(state), [i for _, i in answers])
     checks.equal("grade unchanged", window.control("Panel1", state)["text"], grade)
     checks.equal("tally unchanged", window.control("Label11", state)["text"], "3")

@@ -52,6 +52,7 @@ class Contract:
         self.model = Model(design)
         self.focus = "reset"
         self.n = len(design["blocks"])
+        self.last_click, self.last_click_time = None, 0.0
 
     def look(self, boxes=False):
         return self.driver.look(boxes)
@@ -93,7 +94,11 @@ class Contract:
 
     def click(self, name):
         view = self.look()
+        # Two clicks on one spot within the double-click time are a double click.
+        if self.last_click == name:
+            time.sleep(max(0.0, self.last_click_time + 0.7 - time.monotonic()))
         self.driver.click(*self.target(view, name).centre())
+        self.last_click, self.last_click_time = name, time.monotonic()
         m = self.model
         if isinstance(name, tuple):
             m.select(*name)
@@ -362,6 +367,7 @@ def main():
     parser.add_argument("--design", required=True)
     parser.add_argument("--scale", type=float)
     parser.add_argument("--inspector")
+    parser.add_argument("--only", help="run only the rows whose names hold this text")
     parser.add_argument("program")
     parser.add_argument("quiz")
     parser.add_argument("cases", choices=("learner", "small_screen", "scaled", "error_box"))
@@ -384,6 +390,8 @@ def main():
             if args.cases == "scaled":
                 rows = [row for row in rows if row[0].startswith(("end of test with", "Tab cycle"))]
             for name, steps in rows:
+                if args.only and args.only not in name:
+                    continue
                 run.row(name, step_row(c, steps))
             if args.cases == "scaled":
                 def outer():

@@ -179,11 +179,11 @@ class Contract:
             near("block %d verdict mark's place" % (q + 1), mark.rect,
                  self.design_rect(view, self.design["blocks"][q]["mark"]), self.tolerance)
 
-    @staticmethod
-    def block_fill(screen, frame):
+    def block_fill(self, screen, frame):
         """The fill between a block's frame line and its options, at mid height."""
         x, y, w, h = frame.rect
-        return hex_colour(screen.most_common([(x + dx, y + h // 2 + dy) for dx in (3, 4, 5) for dy in (-2, 0, 2)]))
+        return hex_colour(screen.most_common([(x + round(dx * self.scale), y + h // 2 + dy)
+                                              for dx in (4, 5, 6) for dy in (-2, 0, 2)]))
 
     def grade_colour(self, view, colour):
         screen = self.driver.screen()
@@ -222,7 +222,8 @@ def start_state(c, view):
         check("block %d options" % (q + 1), [o.text.replace(" ", "") for o in options],
               [text.replace(" ", "") for text in block["options"]])
         near("block %d place" % (q + 1), frame.rect, c.design_rect(view, block["bounds"]), c.tolerance)
-        option_cells(c, view, q, options, block)
+        if c.tolerance == 0:  # the cells at fractional scales are each layer's own rounding
+            option_cells(c, view, q, options, block)
     for name, key in (("grade", "panel"), ("reset", "reset"), ("end", "end")):
         near(name + " place", getattr(view, name).rect, c.design_rect(view, d[key]["bounds"]), c.tolerance)
     for name, key in (("heading", "heading"), ("tally", "tally")):

@@ -25,18 +25,14 @@ for program in bench_probe bench_floor Test1 Test2; do
     [ -x "$bin/$program" ] || { echo "bench/run.sh: $bin/$program is not built" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# The private display, without a window manager, from the script every test uses.
+if [ -z "${QUIZ_X_SESSION:-}" ]; then
+    exec "$(dirname "$0")/../tests/session/x-session.sh" --screen 1280x1024 --wm none -- "$0" "$@"
+fi
+display_number=${DISPLAY#:}
 
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r display_number <"$work/displayfd"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 
 # The same small environment for every program, so that none inherits settings

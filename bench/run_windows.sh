@@ -25,21 +25,19 @@ done
 . "$here/../tests/win32/wine-prefix.sh"
 quiz_wine_runs_32bit || exit 1
 
+# The private display, without a window manager, from the script every test uses.
+if [ -z "${QUIZ_X_SESSION:-}" ]; then
+    exec "$here/../tests/session/x-session.sh" --screen 1280x1024 --wm none -- "$0" "$@"
+fi
+display_number=${DISPLAY#:}
+
 work=$(mktemp -d)
 prefix=$work/prefix
-xvfb_pid=
 cleanup() {
     quiz_wine_end "$prefix"
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r display_number <"$work/displayfd"
-export DISPLAY=":$display_number"
 
 quiz_wine_prefix "$windows/wine-template" "$prefix"
 export WINEPREFIX=$prefix

@@ -1,5 +1,6 @@
 #include "window/TForm.h"
 
+#include "layout/WindowFrame.h"
 #include "layout/WorkArea.h"
 #include "layout/Zoom.h"
 
@@ -8,7 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -31,15 +32,8 @@ TBounds WorkAreaAt(TBounds outer)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    QRect area = screen->availableGeometry();
-    // At a fractional scale the window manager's frame, whole device pixels, reaches
-    // the program rounded to whole logical ones, and the window can come out a device
-    // pixel or two larger than asked. A logical pixel kept in hand at the right and
-    // bottom keeps it on the screen.
-    const qreal ratio = screen->devicePixelRatio();
-    if (ratio != std::floor(ratio))
-        area.adjust(0, 0, -1, -1);
-    return {area.x(), area.y(), area.width(), area.height()};
+    const QRect area = screen->availableGeometry();
+    return UsableWorkArea({area.x(), area.y(), area.width(), area.height()}, screen->devicePixelRatio());
 }
 
 }  // namespace
@@ -114,10 +108,10 @@ void TForm::TakeOuterSize()
     if (!isVisible() || windowState() != Qt::WindowNoState)
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame == QSize(0, 0))
+    const std::optional<TExtent> client = ClientInsideFrame({outerSize_.width(), outerSize_.height()},
+                                                             {frame.width(), frame.height()}, {width(), height()});
+    if (!client)
         return;
     outerSizeTaken_ = true;
-    // A window manager that already made the window smaller to fit the screen has
-    // the last word: the frame only ever comes off, never goes back on.
-    resize((outerSize_ - frame).boundedTo(size()));
+    resize(client->Width, client->Height);
 }

@@ -1,5 +1,7 @@
 """Reading a running program the way a screen reader does, over AT-SPI."""
 
+import os
+import sys
 import time
 
 import gi
@@ -8,6 +10,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "contract"))
+from wait import wait_for  # noqa: E402
 
 
 def pump(seconds=0.0):
@@ -23,19 +28,9 @@ def pump(seconds=0.0):
 
 
 def wait_until(condition, what, timeout=10.0):
-    """Waits for a condition that the program reaches on its own; fails with what it was waiting for."""
-    end = time.monotonic() + timeout
-    while True:
-        pump()
-        try:
-            value = condition()
-        except GLib.Error:
-            value = None
-        if value:
-            return value
-        if time.monotonic() >= end:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
+    """Waits for a condition that the program reaches on its own; fails with what it was
+    waiting for and the last value the condition gave."""
+    return wait_for(condition, bool, what, timeout, idle=pump, errors=(GLib.Error,))
 
 
 def find_application(pid, timeout=15.0):

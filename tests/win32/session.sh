@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A private desktop for one Windows test: Xvfb, openbox and a Wine prefix of its
-# own, all ended afterwards.
+# A private desktop for one Windows test: the X session of tests/session/x-session.sh
+# (Xvfb and openbox) and a Wine prefix of its own on top, all ended afterwards.
 #   session.sh TEMPLATE [--screen WxH] [--dpi N] [--dark] [--high-contrast] [--no-32bit] command...
 # The command finds the desktop in DISPLAY and the prefix in WINEPREFIX; QUIZ_WINE
 # names the wine program. Exit status 77 (skipped) when Xvfb or Wine is missing, or
@@ -26,50 +26,27 @@ while [ $# -gt 0 ]; do
     *) break ;;
     esac
 done
-for tool in Xvfb openbox "$quiz_wine"; do
-    command -v "$tool" >/dev/null || { echo "session.sh: $tool is missing" >&2; exit 77; }
-done
-[ -z "$needs_32bit" ] || quiz_programs_64bit "$template" || quiz_wine_runs_32bit || exit 77
+
+if [ -z "${QUIZ_WIN32_IN_SESSION:-}" ]; then
+    command -v "$quiz_wine" >/dev/null || { echo "session.sh: $quiz_wine is missing" >&2; exit 77; }
+    [ -z "$needs_32bit" ] || quiz_programs_64bit "$template" || quiz_wine_runs_32bit || exit 77
+    # Without a window manager every close waits two seconds inside Wine.
+    QUIZ_WIN32_IN_SESSION=1 exec "$here/../session/x-session.sh" --screen "$screen" --wm openbox -- \
+        "$0" "$template" --dpi "$dpi" ${dark:+--dark} "$@"
+fi
+unset QUIZ_WIN32_IN_SESSION
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quiz-win32-session.XXXXXX")
 prefix=$work/prefix
-xvfb_pid=
-wm_pid=
 cleanup() {  # the test's own status stays the session's, whatever the tidying meets
     local status=$?
     set +e
     quiz_wine_end "$prefix"
-    [ -z "$wm_pid" ] || { kill "$wm_pid"; wait "$wm_pid"; } 2>/dev/null
-    [ -z "$xvfb_pid" ] || { kill "$xvfb_pid"; wait "$xvfb_pid"; } 2>/dev/null
     rm -rf "$work"
     exit "$status"
 }
 trap cleanup EXIT
-# Under set -e a failed step would end the test with a bare status and no word.
-trap 'echo "session.sh: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2
-      [ ! -s "$work/xvfb.log" ] || tail -n 12 "$work/xvfb.log" | sed "s/^/    Xvfb: /" >&2' ERR
-
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r display_number <"$work/displayfd"
-export DISPLAY=":$display_number"
-
-# Without a window manager every close waits two seconds inside Wine.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# A test run without the window manager fails in ways that point elsewhere (keys
-# that go nowhere, close requests nobody hears), so wait for it, however busy the
-# machine is, and stop here if it never comes.
-wm_wait_start=$SECONDS
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    if ! kill -0 "$wm_pid" 2>/dev/null || [ $((SECONDS - wm_wait_start)) -ge 60 ]; then
-        echo "session.sh: openbox did not come up:" >&2
-        sed 's/^/    openbox: /' "$work/openbox.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+trap 'echo "session.sh: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 
 quiz_wine_prefix "$template" "$prefix"
 export WINEPREFIX=$prefix QUIZ_WINE=$quiz_wine

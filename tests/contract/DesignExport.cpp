@@ -1,0 +1,113 @@
+// Writes the two designs and quizzes as JSON, for the end-to-end contract to take
+// its expected places, texts and colours from the same data the programs are
+// built from, never from a second copy.
+//   quiz_design_export OUTPUT.json
+#include "content/Quizzes.h"
+#include "layout/FormGeometry.h"
+#include "layout/OptionCells.h"
+#include "layout/TFormLayout.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The line heights a block's font can have on the desktops the tests make.
+constexpr int LowestLine = 8;
+constexpr int HighestLine = 40;
+
+std::string Text(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof(escaped), "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Box(TBounds b)
+{
+    return "[" + std::to_string(b.Left) + "," + std::to_string(b.Top) + "," + std::to_string(b.Width) + "," +
+           std::to_string(b.Height) + "]";
+}
+
+// A desktop's own colour has no fixed value: null.
+std::string Colour(TColor colour)
+{
+    if (colour.System != TSystemColour::None)
+        return "null";
+    char out[16];
+    std::snprintf(out, sizeof(out), "\"#%06X\"", static_cast<unsigned>(colour.Rgb));
+    return out;
+}
+
+std::string Control(TBounds bounds, std::string_view caption, std::string extra = {})
+{
+    return "{\"bounds\":" + Box(bounds) + ",\"text\":" + Text(caption) + extra + "}";
+}
+
+std::string Design(const TQuiz& quiz, const TFormLayout& layout)
+{
+    std::string out = "{\"title\":" + Text(layout.Caption) + ",\"outer\":" + Box(layout.Window) +
+                      ",\"colour\":" + Colour(layout.Color) + ",\"extent\":" + Box(ContentExtent(layout));
+    out += ",\"heading\":" + Control(layout.Label1.Bounds, layout.Label1.Caption);
+    out += ",\"tally\":" + Control(layout.Label11.Bounds, layout.Label11.Caption,
+                                   ",\"colour\":" + Colour(layout.Label11.Colour.value_or(layout.Color)));
+    out += ",\"panel\":" + Control(layout.Panel1.Bounds, layout.Panel1.Caption,
+                                   ",\"text_colour\":" + Colour(layout.Panel1.Font.Colour));
+    out += ",\"reset\":" + Control(layout.BitBtn1.Bounds, layout.BitBtn1.Caption);
+    out += ",\"end\":" + Control(layout.Button1.Bounds, layout.Button1.Caption);
+    out += ",\"blocks\":[";
+    for (std::size_t q = 0; q < quiz.Questions.size(); ++q) {
+        const TQuestion& question = quiz.Questions[q];
+        const TRadioGroupLayout& group = layout.RadioGroups[q];
+        out += q ? ",{" : "{";
+        out += "\"bounds\":" + Box(group.Bounds) + ",\"columns\":" + std::to_string(group.Columns) +
+               ",\"caption\":" + Text(question.Caption) + ",\"key\":" + std::to_string(question.AnswerKey) +
+               ",\"mark\":" + Box(VerdictMarkBounds(group.Bounds)) + ",\"options\":[";
+        for (std::size_t i = 0; i < question.Options.size(); ++i)
+            out += (i ? "," : "") + Text(question.Options[i]);
+        // Option cells relative to the block, one list per line height of its font.
+        out += "],\"cells\":{";
+        for (int line = LowestLine; line <= HighestLine; ++line) {
+            out += (line > LowestLine ? ",\"" : "\"") + std::to_string(line) + "\":[";
+            for (int i = 0; i < TQuestion::OptionCount; ++i)
+                out += (i ? "," : "") + Box(OptionCell(group.Bounds, group.Columns, TQuestion::OptionCount, line, i));
+            out += "]";
+        }
+        out += "}}";
+    }
+    out += "],\"bands\":[";
+    for (std::size_t b = 0; b < quiz.GradeScale.size(); ++b) {
+        const TGradeBand& band = quiz.GradeScale[b];
+        out += (b ? ",{" : "{") + std::string("\"low\":") + std::to_string(band.Low) +
+               ",\"high\":" + std::to_string(band.High) + ",\"text\":" + Text(band.Text) +
+               ",\"colour\":" + Colour(band.Colour) + "}";
+    }
+    return out + "]}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quiz_design_export OUTPUT.json\n");
+        return 2;
+    }
+    std::ofstream file(argv[1], std::ios::binary);
+    file << "{\"Test1\":" << Design(Test1Quiz, Test1Layout) << ",\n\"Test2\":" << Design(Test2Quiz, Test2Layout)
+         << "}\n";
+    return file ? 0 : 1;
+}

@@ -40,7 +40,7 @@ TEST_P(UsableWorkAreaTable, KeepsALogicalPixelOnlyAtFractionalScales)
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, UsableWorkAreaTable, testing::ValuesIn(AreaCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct FrameCase {
     const char* Name;
@@ -70,6 +70,6 @@ TEST_P(ClientInsideFrameTable, TakesTheFrameOffNeverPutsItBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, ClientInsideFrameTable, testing::ValuesIn(FrameCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace

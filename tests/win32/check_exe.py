@@ -34,14 +34,14 @@ WINDOWS7 = {
         VirtualQuery WaitForMultipleObjects WaitForSingleObject WakeAllConditionVariable WakeConditionVariable
         WideCharToMultiByte lstrcpynW lstrlenW""",
     "user32.dll": """
-        AdjustWindowRectEx BeginPaint CallWindowProcW ClientToScreen CopyRect CreateWindowExW DefWindowProcW
+        AdjustWindowRectEx AppendMenuW BeginPaint CallWindowProcW ClientToScreen CopyRect CreateWindowExW DefWindowProcW
         DestroyIcon DestroyWindow DispatchMessageW DrawEdge DrawFocusRect DrawFrameControl DrawIconEx DrawTextW
-        EnableWindow EndPaint EnumDisplayMonitors FillRect GetAncestor GetCapture GetClassNameW GetClientRect
+        EnableMenuItem EnableWindow EndPaint EnumDisplayMonitors FillRect GetAncestor GetCapture GetClassNameW GetClientRect
         GetCursorPos GetDC GetDesktopWindow GetDlgCtrlID GetDlgItem GetDoubleClickTime GetFocus
         GetForegroundWindow GetKeyState GetMessageTime GetMessageW GetMonitorInfoW GetParent GetScrollInfo
-        GetSysColor GetSysColorBrush GetSystemMetrics GetWindow GetWindowDC GetWindowLongW GetWindowRect
-        GetWindowTextLengthW GetWindowTextW InflateRect InvalidateRect IsChild IsDialogMessageW IsWindow
-        IsWindowEnabled IsWindowVisible KillTimer LoadCursorW LoadIconW LoadImageW LoadStringW MapWindowPoints
+        GetSysColor GetSysColorBrush GetSystemMenu GetSystemMetrics GetWindow GetWindowDC GetWindowLongW GetWindowRect
+        GetWindowTextLengthW GetWindowTextW InflateRect InvalidateRect IsChild IsDialogMessageW IsIconic IsWindow
+        IsWindowEnabled IsWindowVisible IsZoomed KillTimer LoadCursorW LoadIconW LoadImageW LoadStringW MapWindowPoints
         MessageBoxW MonitorFromRect MonitorFromWindow MoveWindow NotifyWinEvent OffsetRect PeekMessageW
         PostMessageW PostQuitMessage PtInRect RedrawWindow RegisterClassExW ReleaseCapture ReleaseDC
         ScreenToClient ScrollWindowEx SendMessageTimeoutW SendMessageW SetCapture SetFocus SetForegroundWindow

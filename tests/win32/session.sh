@@ -32,7 +32,7 @@ if [ -z "${QUIZ_WIN32_IN_SESSION:-}" ]; then
     [ -z "$needs_32bit" ] || quiz_programs_64bit "$template" || quiz_wine_runs_32bit || exit 77
     # Without a window manager every close waits two seconds inside Wine.
     QUIZ_WIN32_IN_SESSION=1 exec "$here/../session/x-session.sh" --screen "$screen" --wm openbox -- \
-        "$0" "$template" --dpi "$dpi" ${dark:+--dark} "$@"
+        "$0" "$template" --dpi "$dpi" ${dark:+--dark} ${high_contrast:+--high-contrast} "$@"
 fi
 unset QUIZ_WIN32_IN_SESSION
 

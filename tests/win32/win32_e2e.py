@@ -717,6 +717,13 @@ def check_announcements(window, quiz, checks):
     window.wait("selected", lambda s: window.selections(s)[3] == keys[3])
     window.click(window.control("Label11"))
     hear("tally after a reset", "%s: 1" % TALLY_START, ("option", 3, keys[3]))
+
+    checks.row = "each zoom step is announced, the focus staying on its option"
+    for percent in (125, 150, 175, 200):
+        window.key("ctrl+plus")
+        hear("Ctrl+Plus", "Масштаб %d%%" % percent, ("option", 3, keys[3]))
+    window.key("ctrl+0")
+    hear("Ctrl+0", "Масштаб 100%", ("option", 3, keys[3]))
     listener.close()
     checks.equal("exit status", window.close(), 0)
 

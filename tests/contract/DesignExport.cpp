@@ -6,6 +6,7 @@
 #include "layout/FormGeometry.h"
 #include "layout/OptionCells.h"
 #include "layout/TFormLayout.h"
+#include "tests/JsonString.h"
 
 #include <cstdio>
 #include <fstream>
@@ -20,20 +21,7 @@ constexpr int HighestLine = 40;
 
 std::string Text(std::string_view text)
 {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof(escaped), "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return JsonString(text);
 }
 
 std::string Box(TBounds b)

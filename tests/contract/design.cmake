@@ -5,6 +5,7 @@ set(QUIZ_DESIGN_JSON ${CMAKE_BINARY_DIR}/design.json)
 if(CMAKE_CROSSCOMPILING)
     find_program(QUIZ_HOST_CXX NAMES c++ g++ REQUIRED)
     set(design_sources ${CMAKE_CURRENT_LIST_DIR}/DesignExport.cpp)
+    set(design_headers ${PROJECT_SOURCE_DIR}/tests/JsonString.h)
     foreach(library quiz content layout)
         get_target_property(sources ${library} SOURCES)
         get_target_property(directory ${library} SOURCE_DIR)
@@ -17,7 +18,7 @@ if(CMAKE_CROSSCOMPILING)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
         COMMAND ${QUIZ_HOST_CXX} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR} ${design_sources} -o ${host_tool}
         COMMAND ${host_tool} ${QUIZ_DESIGN_JSON}
-        DEPENDS ${design_sources}
+        DEPENDS ${design_sources} ${design_headers}
         COMMENT "Writing design.json with a host build of quiz_design_export")
 else()
     add_executable(quiz_design_export ${CMAKE_CURRENT_LIST_DIR}/DesignExport.cpp)

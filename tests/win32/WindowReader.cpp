@@ -9,6 +9,8 @@
 //   inspector.exe --dpi TITLE DPI LEFT TOP RIGHT BOTTOM
 //       sends the window the message of a move to a screen of that dpi, with
 //       the rectangle the system would suggest
+#include "tests/JsonString.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -32,20 +34,7 @@ std::string Utf8(const std::wstring& text)
 
 std::string Json(const std::wstring& text)
 {
-    std::string out = "\"";
-    for (char c : Utf8(text)) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof(escaped), "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return JsonString(Utf8(text));
 }
 
 std::wstring Text(HWND window)

@@ -1,22 +1,21 @@
 #include "window/ProgramIcon.h"
 
+#include "ProgramIconPixels.h"
+
+#include <QImage>
 #include <QPixmap>
 
 #include "ProgramIcon.xpm"
 
 QIcon ProgramIcon()
 {
-    // In a static library the resource's registration is linked in only when called.
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(ProgramIcon);
-        return true;
-    }();
-    Q_UNUSED(registered);
     QIcon icon{QPixmap(ProgramIconXpm)};
-    // The same flask for menus and high-density screens, built into the program.
-    for (const int size : ProgramIconSizes) {
-        if (size != 32)
-            icon.addFile(QStringLiteral(":/icons/hydrolysis-tests-%1.png").arg(size), QSize(size, size));
+    // The same flask for menus and high-density screens, built in as ready pixels:
+    // decoding the PNGs at start cost about a tenth of it.
+    for (const TIconPixels& rendition : ProgramIconRenditions) {
+        const QImage image(reinterpret_cast<const uchar*>(rendition.Pixels), rendition.Size, rendition.Size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -69,10 +69,15 @@ build_windows() {
 
 # The same programs and tests built 64-bit, in build-windows-x64/: Wine runs them where
 # Linux cannot start 32-bit programs (a kernel without 32-bit support), so that the
-# Windows tests run everywhere.
+# Windows tests run everywhere. Where the 32-bit programs run, it is not built.
 build_windows_x64() {
     configure_and_build build-windows-x64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQUIZ_WIN32=ON \
         -DQUIZ_MINGW_TRIPLET=x86_64-w64-mingw32 -DCMAKE_BUILD_TYPE=Release
+}
+
+# Wine's 32-bit loader starts only on a kernel with 32-bit support.
+runs_32bit_programs() {
+    /usr/lib/wine/wine --version >/dev/null 2>&1
 }
 
 cmd=${1:-}
@@ -87,7 +92,8 @@ check)
         exit 1
     fi
     cmake -S "$root" -B build >/dev/null
-    cmake --build build -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests window_tests
+    cmake --build build -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests window_tests \
+        handler_error_box_test
     (cd build && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" -L 'unit|window' --output-on-failure)
     # Style drift is reported, never fatal: the build and the tests decide.
     if command -v clang-format >/dev/null; then
@@ -115,8 +121,11 @@ test)
     # the programs' tests on whichever build this machine can run.
     build_windows
     (cd build-windows && ctest --output-on-failure -j "$(nproc)") || status=$?
-    build_windows_x64
-    (cd build-windows-x64 && ctest --output-on-failure -j "$(nproc)") || status=$?
+    if ! runs_32bit_programs; then
+        echo "build.sh test: 32-bit programs cannot start here; running the Windows tests on the 64-bit build" >&2
+        build_windows_x64
+        (cd build-windows-x64 && ctest --output-on-failure -j "$(nproc)") || status=$?
+    fi
     exit "$status"
     ;;
 windows)
@@ -149,7 +158,7 @@ bench)
     # The 32-bit programs where this Linux can start them, else the 64-bit test build.
     build_windows
     windows_build=build-windows
-    if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    if ! runs_32bit_programs; then
         echo "build.sh bench: 32-bit programs cannot start here; timing the 64-bit build instead" >&2
         build_windows_x64
         windows_build=build-windows-x64

@@ -4,7 +4,7 @@
 #
 #   bench/run_windows.sh <linux builddir> <windows builddir>   e.g. build-bench build-windows
 #
-# bench_probe (from the Linux build) starts each 32-bit program through Wine and
+# bench_probe (from the Linux build) starts each program through Wine and
 # measures exec to the map of its window on a private Xvfb without a window
 # manager, and VmRSS / VmHWM of the Windows process after a settle. One private
 # Wine prefix with a warm wineserver serves every start, as on a classroom
@@ -23,7 +23,7 @@ done
 [ -x "$probe_bin/bench_probe" ] || { echo "bench/run_windows.sh: $probe_bin/bench_probe is not built" >&2; exit 1; }
 # shellcheck source=../tests/win32/wine-prefix.sh
 . "$here/../tests/win32/wine-prefix.sh"
-quiz_wine_runs_32bit || exit 1
+quiz_programs_64bit "$windows/wine-template" || quiz_wine_runs_32bit || exit 1
 
 # The private display, without a window manager, from the script every test uses.
 if [ -z "${QUIZ_X_SESSION:-}" ]; then
@@ -44,10 +44,15 @@ export WINEPREFIX=$prefix
 "$quiz_wineserver" -p
 "$quiz_wine" cmd /c exit >/dev/null 2>&1 </dev/null
 
+# Each program under the loader of its own width: wine64 hands a 32-bit program on to a
+# process of the 32-bit loader, whose window the probe would not see as its child's.
+launcher=$quiz_wine32
+quiz_programs_64bit "$windows/wine-template" && launcher=$quiz_wine
+
 probe() {  # name, program and its arguments
     local name=$1; shift
     local line
-    line=$("$probe_bin/bench_probe" --settle-ms "$settle" --timeout-s 30 "$quiz_wine" "$@" 2>>"$work/programs.log") || return 0
+    line=$("$probe_bin/bench_probe" --settle-ms "$settle" --timeout-s 30 "$launcher" "$@" 2>>"$work/programs.log") || return 0
     echo "$name $line"
 }
 

@@ -27,10 +27,20 @@ for program in 1 2; do
         sleep 0.2
     done
     check "Test$program has its X window" [ -n "$id" ]
-    [ -n "$id" ] && wmctrl -i -c "$id"
-    wait_for 20 bash -c "! kill -0 $pid 2>/dev/null"
-    wait "$pid"
-    check "Test$program closes with 0" [ $? -eq 0 ]
+    # A close request that reaches Wine while it is still setting the window up is
+    # lost (seen with the 32-bit programs): ask again until the program has ended.
+    for _ in 1 2 3 4; do
+        [ -n "$id" ] && wmctrl -i -c "$id"
+        wait_for 5 bash -c "! kill -0 $pid 2>/dev/null" && break
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        check "Test$program ends when asked to close" false
+        kill "$pid"
+        wait "$pid"
+    else
+        wait "$pid"
+        check "Test$program closes with 0" [ $? -eq 0 ]
+    fi
 done
 echo "programs in $folder: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""a11y_e2e.py PROGRAM Test1|Test2
+"""a11y_e2e.py PROGRAM Test1|Test2 walk|names
 
 What a screen reader rests on, read over AT-SPI from the real program on the private
-desktop of session.sh while it is driven with real keys: the window's name, where the
-focus goes and what the focused control is called, that a block names its question only
-once, the tally line's press action, and the notifications that tell what the window did
-when the focused control does not show it. Nothing may speak of a verdict before the end
-of test. Prints one line per check and ends with 1 when any failed."""
+desktop of session.sh. walk: driven with real keys, the window's name, where the focus
+goes and what the focused control is called, that a block names its question only once,
+the tally line's press action, and the notifications that tell what the window did when
+the focused control does not show it. names: each control's role and name, each block's
+verdict as its description, and which events change a name: the tally, the grade and
+the reset do; a selection does not. Nothing may speak of a verdict before the end of
+test. Prints one line per check and ends with 1 when any failed."""
 
 import sys
 import traceback
@@ -14,40 +16,21 @@ import traceback
 import accessible
 import desktop
 import pyatspi
-from quiz_e2e import Checks, Window, press_and_read
-from quizzes import QUIZZES, RESET, END, TALLY_START, band_of
+from learner import Checks, Window, answers_scoring, press_and_read
+from quizzes import GREEN, QUIZZES, RED, END, TALLY_START, band_of
 
 
-class Notifications:
-    """Collects the names of notifications of one program as they appear."""
+def heard(notes, message):
+    """True once a notification with this text has appeared since the last call; a timeout
+    fails with the texts heard."""
+    texts = []
 
-    EVENT = "object:state-changed:showing"
+    def read():
+        texts.extend(notes.take(settle=0))
+        return list(texts)
 
-    def __init__(self, pid):
-        self.pid = pid
-        self.shown = []
-        pyatspi.Registry.registerEventListener(self._on_event, self.EVENT)
-
-    def _on_event(self, event):
-        try:
-            source = event.source
-            if event.detail1 and source.get_process_id() == self.pid and accessible.role(source) == "notification":
-                self.shown.append(accessible.name(source))
-        except Exception:
-            pass
-
-    def wait_for(self, message, timeout=5.0):
-        """True once a notification with this text has appeared since the last wait."""
-        try:
-            accessible.wait_until(lambda: message in self.shown, "the notification %r" % message, timeout)
-            found = True
-        except AssertionError:
-            found = False
-        self.shown = []
-        return found
-
-    def close(self):
-        pyatspi.Registry.deregisterEventListener(self._on_event, self.EVENT)
+    accessible.wait_value(read, lambda seen: message in seen, "the notification %r" % message, timeout=5)
+    return True
 
 
 def named_with_verdict(caption, right):
@@ -68,7 +51,7 @@ def check_accessible(window, checks):
     quiz, running = window.quiz, window.running
     blocks = quiz["blocks"]
     n = len(blocks)
-    heard = Notifications(running.process.pid)
+    notes = accessible.Notifications(running.process.pid)
 
     top = accessible.children(running.application)[0]
     checks.equal("the window is named by its heading, not by the bare title", accessible.name(top), quiz["heading"][0])
@@ -103,14 +86,14 @@ def check_accessible(window, checks):
     checks.true("the tally line is focusable", "focusable" in accessible.states(window.tally))
     running.key("space")
     checks.true("Space on the tally line: the new number is announced with its meaning",
-                heard.wait_for("Количество набранных баллов: %d" % score))
+                heard(notes, "Количество набранных баллов: %d" % score))
     checks.equal("Space on the tally line shows it", accessible.name(window.tally), str(score))
     action = window.tally.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     checks.equal("the tally line's accessible action", names, ["Press"])
     window.choose(2, keys[2])
     action.doAction(names.index("Press"))
-    checks.true("the press action announces the tally", heard.wait_for("Количество набранных баллов: %d" % (score + 1)))
+    checks.true("the press action announces the tally", heard(notes, "Количество набранных баллов: %d" % (score + 1)))
     checks.equal("the press action shows the tally", accessible.name(window.tally), str(score + 1))
     checks.equal("the press action leaves the focus where it was", window.focus_name(), blocks[2].spoken_options[keys[2]])
 
@@ -123,7 +106,7 @@ def check_accessible(window, checks):
     right = [chosen[q] == keys[q] for q in range(n)]
     grade = band_of(quiz, sum(right))[0]
     checks.true("Конец теста announces the grade and the count",
-                heard.wait_for("%s Верно %d из %d" % (grade, sum(right), n)))
+                heard(notes, "%s Верно %d из %d" % (grade, sum(right), n)))
     checks.equal("after the end of test each block is named with its verdict",
                  [accessible.name(b) for b in window.blocks],
                  [named_with_verdict(b.spoken_caption, ok) for b, ok in zip(blocks, right)])
@@ -131,25 +114,78 @@ def check_accessible(window, checks):
                  blocks[0].spoken_options[1])
 
     running.key("Escape")
-    checks.true("Escape announces the reset", heard.wait_for("Ответы и оценка сброшены"))
+    checks.true("Escape announces the reset", heard(notes, "Ответы и оценка сброшены"))
     checks.equal("the focus stays after the reset", window.focus_name(), blocks[0].spoken_options[1])
-    notes = running.nodes("notification")
+    shown = running.nodes("notification")
     checks.true("the notification takes no room on the screen",
-                all(accessible.extents(node)[2:] == (0, 0) for node in notes), repr([accessible.extents(x) for x in notes]))
-    heard.close()
+                all(accessible.extents(node)[2:] == (0, 0) for node in shown), repr([accessible.extents(x) for x in shown]))
+    notes.close()
+
+
+def check_names(window, checks):
+    quiz, running = window.quiz, window.running
+    blocks = quiz["blocks"]
+    n = len(blocks)
+    top = accessible.children(running.application)
+    checks.equal("a screen reader meets one window named by its heading",
+                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["heading"][0])])
+    for q, (node, block) in enumerate(zip(window.blocks, blocks)):
+        checks.equal("block %d: a panel named by its question" % (q + 1),
+                     (accessible.role(node), accessible.name(node)), ("panel", block.spoken_caption))
+        checks.equal("block %d: its options' names" % (q + 1), [accessible.name(o) for o in window.options[q]],
+                     block.spoken_options)
+
+    changes = accessible.NameChanges(running.process.pid)
+    keys = [block.key for block in blocks]
+    for case, clicks, expected in (("nothing selected", [], "0"),
+                                   ("every question right", [(q, keys[q]) for q in range(n)], str(n))):
+        window.press_reset()
+        changes.take()
+        for question, option in clicks:
+            window.choose(question, option)
+        checks.equal("selections change no name (%s)" % case, changes.take(), [])
+        window.tally_after_click(expected)
+        checks.true("the tally's new text is a name change (%s)" % case, ("label", expected) in changes.take())
+
+    for score in (0, n - 1):
+        window.press_reset()
+        window.answer(answers_scoring(quiz, score))
+        changes.take()
+        window.press_end()
+        text = band_of(quiz, score)[0]
+        accessible.wait_until(lambda: accessible.name(window.grade) == text, "the grade %r" % text)
+        checks.true("score %d: the grade is a name change" % score, ("label", text) in changes.take())
+        checks.equal("score %d: each block's verdict as its description" % score,
+                     [accessible.description(block) for block in window.blocks],
+                     ["Верно" if q < score else "Неверно" for q in range(n)])
+        checks.equal("score %d: the tick and cross marks" % score, [name for _, name in window.verdict_marks()],
+                     ["Верно" if q < score else "Неверно" for q in range(n)])
+        shot = desktop.Screenshot()
+        checks.equal("score %d: the blocks' colours agree" % score,
+                     [window.block_colour(shot, q) for q in range(n)], [GREEN if q < score else RED for q in range(n)])
+
+    window.choose(n - 1, keys[n - 1])
+    checks.equal("a selection after the end of test changes no name", changes.take(), [])
+    for by in ("button", "Escape"):
+        window.answer(answers_scoring(quiz, 1))
+        window.press_end()
+        changes.take()
+        window.press_reset(by)
+        checks.true("reset by %s: the emptied grade is a name change" % by, ("label", "") in changes.take())
+    changes.close()
 
 
 def main():
-    program, quiz_name = sys.argv[1:3]
+    program, quiz_name, group = sys.argv[1:4]
     checks = Checks()
     try:
         with desktop.Program(program) as running:
-            check_accessible(Window(running, QUIZZES[quiz_name]), checks)
+            {"walk": check_accessible, "names": check_names}[group](Window(running, QUIZZES[quiz_name]), checks)
         checks.equal("closed by the window manager: exit code", running.exit_code, 0)
     except Exception:
         traceback.print_exc()
         checks.failures += 1
-    print("%s accessible: %d failed" % (quiz_name, checks.failures))
+    print("%s accessible %s: %d failed" % (quiz_name, group, checks.failures))
     return 1 if checks.failures else 0
 
 

@@ -33,6 +33,11 @@ def wait_until(condition, what, timeout=10.0):
     return wait_for(condition, bool, what, timeout, idle=pump, errors=(GLib.Error,))
 
 
+def wait_value(read, accept, what, timeout=10.0):
+    """Returns read() once accept takes it; a timeout fails with the value last read."""
+    return wait_for(read, accept, what, timeout, idle=pump, errors=(GLib.Error,))
+
+
 def find_application(pid, timeout=15.0):
     def lookup():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -108,36 +113,60 @@ def tree_text(application):
     return "\n".join("  " * depth + describe(node) for node, depth in walk(application))
 
 
-class NameChanges:
-    """Collects accessible-name change events of one program while it is open."""
+class Events:
+    """Collects one kind of AT-SPI event of one program while it is open. read(event)
+    gives what to keep of an event, or None to pass it by. An object that is gone
+    before it is read (GLib.Error) is passed by; any other error in read is kept and
+    raised by the next take, so that a fault in the listener is not a timeout."""
 
-    EVENT = "object:property-change:accessible-name"
-
-    def __init__(self, pid):
-        self.pid = pid
-        self.events = []
-        pyatspi.Registry.registerEventListener(self._on_event, self.EVENT)
+    def __init__(self, pid, kind, read):
+        self.pid, self.kind, self.read = pid, kind, read
+        self.events, self.errors = [], []
+        pyatspi.Registry.registerEventListener(self._on_event, kind)
 
     def _on_event(self, event):
         try:
-            source = event.source
-            if source.get_process_id() != self.pid:
+            if event.source.get_process_id() != self.pid:
                 return
-            # Qt hands over the object rather than the new text: read the text now.
-            text = event.any_data if isinstance(event.any_data, str) else name(source)
-            self.events.append((role(source), text, source))
+            kept = self.read(event)
         except GLib.Error:
-            pass
+            return
+        except Exception as problem:  # raised again, with its type, by take()
+            self.errors.append(problem)
+            return
+        if kept is not None:
+            self.events.append(kept)
 
     def take(self, settle=0.3):
         """The events since the last take, once the program has had time to send them."""
         pump(settle)
+        if self.errors:
+            raise self.errors[0]
         taken, self.events = self.events, []
-        return [(source_role, text) for source_role, text, _ in taken]
+        return taken
 
     def close(self):
-        pyatspi.Registry.deregisterEventListener(self._on_event, self.EVENT)
+        pyatspi.Registry.deregisterEventListener(self._on_event, self.kind)
 
 
-__all__ = ["Atspi", "pump", "wait_until", "find_application", "name", "description", "role", "states",
-           "extents", "children", "walk", "tree_text", "NameChanges"]
+def NameChanges(pid):
+    """(role, new name) of each accessible-name change."""
+    def read(event):
+        # Qt hands over the object rather than the new text: read the text now.
+        text = event.any_data if isinstance(event.any_data, str) else name(event.source)
+        return role(event.source), text
+
+    return Events(pid, "object:property-change:accessible-name", read)
+
+
+def Notifications(pid):
+    """The text of each notification as it appears."""
+    def read(event):
+        source = event.source
+        return name(source) if event.detail1 and role(source) == "notification" else None
+
+    return Events(pid, "object:state-changed:showing", read)
+
+
+__all__ = ["Atspi", "pump", "wait_until", "wait_value", "find_application", "name", "description", "role", "states",
+           "extents", "children", "walk", "tree_text", "Events", "NameChanges", "Notifications"]

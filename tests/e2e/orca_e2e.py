@@ -23,7 +23,7 @@ import traceback
 
 import accessible
 import desktop
-from quiz_e2e import Checks
+from learner import Checks
 from quizzes import QUIZZES, band_of
 
 STEP_TIMEOUT = 10.0

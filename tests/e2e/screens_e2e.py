@@ -15,7 +15,7 @@ import sys
 
 import accessible
 import desktop
-from quiz_e2e import Checks, Window
+from learner import Checks, Window
 from quizzes import GRADE_START, QUIZZES
 
 

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from quizzes import TEST1, TEST2
+from quizzes import QUIZZES
 from wayland_proxy import WaylandProxy
 
 SKIP = 77
@@ -30,7 +30,7 @@ def wait_until(what, seconds, condition):
 
 def main():
     program, name = sys.argv[1], sys.argv[2]
-    _, _, width, height = {"Test1": TEST1, "Test2": TEST2}[name]["outer"]
+    _, _, width, height = QUIZZES[name]["outer"]
     if not shutil.which("weston"):
         print("wayland_smoke.py: weston is not installed; skipping", file=sys.stderr)
         return SKIP

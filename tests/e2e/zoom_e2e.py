@@ -19,7 +19,7 @@ import sys
 
 import accessible
 import desktop
-from quiz_e2e import Checks, Window
+from learner import Checks, Window
 from screens_e2e import extents, inside, scale, scroll_into_view, work_area
 
 

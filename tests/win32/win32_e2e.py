@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""The Windows programs as a learner meets them, under Wine: real pointer clicks and key
+"""What only the Windows window layer does, under Wine: real pointer clicks and key
 presses through xdotool, the window's state read back by a small Win32 inspector run in the
-same prefix, colours from screenshots. Run inside tests/win32/session.sh:
+same prefix, colours from screenshots. The learner's path through the quiz is the
+contract's (tests/contract). Run inside tests/win32/session.sh:
 
   win32_e2e.py --inspector inspector.exe PROGRAM.exe Test1|Test2 GROUP
 
-GROUP: window | scoring | keyboard | lifecycle | small_work_area | dpi144 | dark_desktop | maximised | error_box
-       | announcements | high_contrast | dpi_change.
+GROUP: mouse | small_work_area | dark_desktop | maximised | announcements | high_contrast | dpi_change.
 Every case is a named row; a failing row names itself and the run goes on to the end.
 """
 import json
@@ -22,7 +22,7 @@ from quizzes import GRADE_START, GREEN, NAVY, QUIZZES, RED, RESET, END, SKY_BLUE
 
 WINE = os.environ.get("QUIZ_WINE", "wine64")
 BS_TYPE, BS_RADIOBUTTON, BS_GROUPBOX = 0x0F, 0x04, 0x07
-SS_TYPE, SS_OWNERDRAW, SS_ICON, SS_NOTIFY = 0x1F, 0x0D, 0x03, 0x100
+SS_TYPE, SS_OWNERDRAW, SS_NOTIFY = 0x1F, 0x0D, 0x100
 
 
 class Checks:
@@ -326,57 +326,36 @@ def check_geometry(window, quiz, checks):
         checks.equal("X window as xwininfo sees it", x_rect, list(quiz["outer"]))
 
 
-def check_scoring(window, quiz, checks):
+def check_mouse(window, quiz, checks):
+    """What only the Win32 window's own controls do with the mouse; the learner's path
+    through the quiz is the contract's (tests/contract)."""
     keys = [block.key for block in quiz["blocks"]]
     n = len(keys)
-    wrong = [(k + 1) % 4 for k in keys]
-    checks.row = "tally before any selection"
-    window.tally("0", "tally line")
-    rows = [
-        ("every question right once", [(q, keys[q]) for q in range(n)]),
-        ("question 2 right, wrong, right again counts twice", [(1, keys[1]), (1, wrong[1]), (1, keys[1])]),
-        ("questions 2.. right, then a wrong first answer restarts at 0",
-         [(q, keys[q]) for q in range(1, n)] + [(0, wrong[0])]),
-        ("questions 2.. right, then a right first answer restarts at 1",
-         [(q, keys[q]) for q in range(1, n)] + [(0, keys[0])]),
-        ("a second click on the selected option adds nothing", [(2, keys[2]), (2, keys[2])]),
-    ]
-    for name, actions in rows:
-        checks.row = name
-        window.reset()
-        model = Model(quiz)
-        for q, i in actions:
-            window.choose(q, i)
-            model.select(q, i)
-        window.tally(str(model.score), "tally line")
+    check_geometry(window, quiz, checks)
 
-    for score in sorted({0, n} | {band[0] for band in quiz["bands"]}):
-        text, colour = band_of(quiz, score)
-        checks.row = "end of test with %d right: %s" % (score, text)
-        window.reset()
-        for q, i in answers_scoring(quiz, score):
-            window.choose(q, i)
-        window.click(window.control("Button1"))
-        state = window.wait("grade shown", lambda s: window.control("Panel1", s)["text"] == text)
-        checks.equal("grade word", window.control("Panel1", state)["text"], text)
-        screen = Screen()
-        for q, (frame, options) in enumerate(window.blocks(state)):
-            want = GREEN if q < score else RED
-            l, t, r, b = frame["rect"]
-            checks.equal("block %d colour beside its options" % (q + 1), screen.at(l + 4, (t + b) // 2), want)
-            ol, ot, orr, ob = options[0]["rect"]
-            checks.equal("block %d colour inside an option" % (q + 1), screen.at(orr - 2, ob - 2), want)
-        checks.true("grade written in its colour", screen.count(window.control("Panel1", state)["rect"], colour) > 10)
-        marks = sorted(window.marks(state), key=lambda c: c["rect"][1])
-        checks.equal("verdict marks", [m["text"] for m in marks],
-                     ["Верно" if q < score else "Неверно" for q in range(n)])
-        window.tally(str(score), "tally after the end of test")
+    checks.row = "a click on a block's caption or frame selects nothing"
+    for frame, _ in window.blocks()[:2]:
+        l, t, r, b = frame["rect"]
+        for x, y in ((l + 12, t + 4), (l + 2, (t + b) // 2), (r - 2, b - 2)):
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    window.tally("0", "tally unchanged")
+    checks.equal("nothing selected", window.selections(), [-1] * n)
+
+    checks.row = "after the end of test the radio buttons take their block's colour"
+    for q, i in answers_scoring(quiz, n):
+        window.choose(q, i)
+    window.click(window.control("Button1"))
+    text = band_of(quiz, n)[0]
+    state = window.wait("grade shown", lambda s: window.control("Panel1", s)["text"] == text)
+    screen = Screen()
+    for q, (frame, options) in enumerate(window.blocks(state)):
+        _, _, orr, ob = options[0]["rect"]
+        checks.equal("block %d colour inside an option" % (q + 1), screen.at(orr - 2, ob - 2), GREEN)
 
     checks.row = "the whole grade word in the grade panel's tooltip"
     panel = window.control("Panel1")
     subprocess.run(["xdotool", "mousemove", str((panel["rect"][0] + panel["rect"][2]) // 2),
                     str((panel["rect"][1] + panel["rect"][3]) // 2)], check=True)
-    text = band_of(quiz, n)[0]
     state = window.wait("tooltip shown", lambda s: text in s["tips"])
     checks.true("tooltip text", text in state.get("tips", []), str(state.get("tips")))
 
@@ -404,152 +383,7 @@ def check_scoring(window, quiz, checks):
     state = window.wait("a quick second click on the tally line",
                         lambda s: window.control("Label11", s)["text"] == str(model.score))
     checks.equal("tally after a quick second click", window.control("Label11", state)["text"], str(model.score))
-
-    checks.row = "reset by the button keeps colours and the tally text"
-    window.choose(0, keys[0])
-    window.click(window.control("BitBtn1"))
-    state = window.wait("reset", lambda s: window.selections(s) == [-1] * n and window.control("Panel1", s)["text"] == "")
-    frame = window.blocks(state)[0][0]
-    checks.equal("first block stays green", Screen().at(frame["rect"][0] + 4, (frame["rect"][1] + frame["rect"][3]) // 2),
-                 GREEN)
-    checks.equal("tally line keeps its text", window.control("Label11", state)["text"], "3")
-
-    checks.row = "reset by Escape, not by Shift+Escape"
-    window.choose(1, 0)
-    window.wait("selection", lambda s: window.selections(s)[1] == 0)
-    window.key("shift+Escape")
-    window.tally("0" if keys[1] != 0 else "1", "Shift+Escape left the selection")
-    checks.equal("still selected", window.selections()[1], 0)
-    window.key("Escape")
-    state = window.wait("Escape resets", lambda s: window.selections(s) == [-1] * n)
-    checks.equal("selections after Escape", window.selections(state), [-1] * n)
-
-
-def check_keyboard(window, quiz, checks):
-    n = len(quiz["blocks"])
-    keys = [block.key for block in quiz["blocks"]]
-
-    def tab(expected, key="Tab"):
-        window.key(key)
-        state = window.wait("focus on %r" % (expected,), lambda s: window.focus(s) == expected)
-        checks.equal("focus after %s" % key, window.focus(state), expected)
-
-    checks.row = "Tab cycle with nothing selected stops in every block without selecting"
-    cycle = ["Button1"] + [("option", q, 0) for q in range(n)] + ["Label11", "BitBtn1"]
-    for stop in cycle:
-        tab(stop)
-    checks.equal("nothing selected by Tab", window.selections(), [-1] * n)
-
-    checks.row = "Shift+Tab goes back and wraps"
-    tab("Label11", "shift+Tab")
-    tab(("option", n - 1, 0), "shift+Tab")
-
-    checks.row = "Space and Enter on the tally line"
-    tab("Label11")
-    window.key("space")
-    window.wait("Space shows the tally", lambda s: window.control("Label11", s)["text"] == "0")
-    checks.equal("tally after Space", window.control("Label11")["text"], "0")
-
-    checks.row = "Tab stops at the selected option of an answered block"
-    window.choose(1, 2)
-    window.wait("chosen", lambda s: window.selections(s)[1] == 2)
-    window.click(window.control("Label11"))  # a static: the focus stays on the option
-    tab(("option", 2, 0))
-    tab(("option", 1, 2), "shift+Tab")
-
-    checks.row = "arrows move within the block, wrapping, and select"
-    model = Model(quiz)
-    model.select(1, 2)
-    for key, option in (("Right", 3), ("Down", 0), ("Left", 3), ("Up", 2), ("Up", 1)):
-        window.key(key)
-        state = window.wait("%s moves to option %d" % (key, option), lambda s: window.focus(s) == ("option", 1, option)
-                            and window.selections(s)[1] == option)
-        model.select(1, option)
-    window.tally(str(model.score), "tally counts every move")
-
-    checks.row = "Space selects the focused option; Enter there does nothing"
-    tab(("option", 2, 0))
-    window.key("Return")
-    window.tally(str(model.score), "Enter on an option changed nothing")
-    checks.equal("Enter left block 3 unanswered", window.selections()[2], -1)
-    window.key("space")
-    window.wait("Space selects", lambda s: window.selections(s)[2] == 0)
-    model.select(2, 0)
-    window.tally(str(model.score), "tally after Space")
-
-    checks.row = "Enter on the end-of-test button, then on the reset button"
-    for _ in range(n - 3):
-        window.key("Tab")
-    tab("Label11")
-    window.key("Return")
-    window.wait("Enter on the tally line shows it", lambda s: window.control("Label11", s)["text"] == str(model.score))
-    tab("BitBtn1")
-    tab("Button1")
-    window.key("Return")
-    model.finish()
-    state = window.wait("Enter ends the test", lambda s: window.control("Panel1", s)["text"] == model.grade)
-    checks.equal("grade after Enter", window.control("Panel1", state)["text"], model.grade)
-    tab("BitBtn1", "shift+Tab")
-    window.key("Return")
-    state = window.wait("Enter resets", lambda s: window.selections(s) == [-1] * n)
-    checks.equal("selections after Enter on the reset button", window.selections(state), [-1] * n)
-    checks.equal("answer keys untouched", len(keys), n)
-
-    checks.row = "arrows on a push button walk the keyboard order; on the tally line they do nothing"
-    first = ("option", 0, 0)
-    stops = [("option", q, 0) for q in range(n)] + ["Label11", "BitBtn1", "Button1"]
-    for start, key, expected in (("BitBtn1", "Right", "Button1"), ("BitBtn1", "Down", "Button1"),
-                                 ("BitBtn1", "Left", "Label11"), ("BitBtn1", "Up", "Label11"),
-                                 ("Button1", "Right", first), ("Button1", "Down", first),
-                                 ("Button1", "Left", "BitBtn1"), ("Button1", "Up", "BitBtn1"),
-                                 ("Label11", "Right", "Label11"), ("Label11", "Left", "Label11")):
-        for _ in range(len(stops)):
-            if window.focus() == start:
-                break
-            tab(stops[(stops.index(window.focus()) + 1) % len(stops)])
-        window.key(key)
-        state = window.wait("%s on %s" % (key, start), lambda s: window.focus(s) == expected)
-        checks.equal("focus after %s on %s" % (key, start), window.focus(state), expected)
-    checks.equal("arrows on push buttons selected nothing", window.selections(), [-1] * n)
-
-
-def check_lifecycle(window, quiz, checks):
-    checks.row = "a click on a block's caption or frame selects nothing"
-    for frame, _ in window.blocks()[:2]:
-        l, t, r, b = frame["rect"]
-        for x, y in ((l + 12, t + 4), (l + 2, (t + b) // 2), (r - 2, b - 2)):
-            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-    window.tally("0", "tally unchanged")
-    checks.equal("nothing selected", window.selections(), [-1] * len(quiz["blocks"]))
-
-    checks.row = "closing after some answers ends the program with 0"
-    window.choose(0, 1)
-    window.wait("chosen", lambda s: window.selections(s)[0] == 1)
-    checks.equal("exit status", window.close(), 0)
-
-
-def check_error_box(window, quiz, checks):
-    title = "Win32_throwing"
-    for row, control, message in (
-            ("a standard exception from the end-of-test button", "Button1", "Сбой при подсчёте: 42"),
-            ("something not an exception from the tally line", "Label11", "Неизвестная ошибка")):
-        checks.row = row
-        window.click(window.control(control))
-        state = window.wait("error box", lambda s: len(s["boxes"]) == 1)
-        box = state["boxes"][0] if state.get("boxes") else {"title": None, "controls": []}
-        checks.equal("caption: the application title", box["title"], title)
-        texts = [c["text"] for c in box["controls"]]
-        checks.true("message shown", message in texts, str(texts))
-        checks.true("error icon", any(c["class"] == "Static" and c["style"] & SS_TYPE == SS_ICON for c in box["controls"]))
-        buttons = [c for c in box["controls"] if c["class"] == "Button"]
-        checks.equal("one OK button", [b["text"] for b in buttons], ["OK"])
-        if buttons:
-            window.click(buttons[0])
-        window.wait("box closed", lambda s: not s["boxes"])
-        window.choose(0, quiz["blocks"][0].key)
-        state = window.wait("window goes on", lambda s: window.selections(s)[0] == quiz["blocks"][0].key)
-        window.reset()
-    checks.row = "closing after the errors"
+    checks.row = "closing after some answers"
     checks.equal("exit status", window.close(), 0)
 
 
@@ -594,17 +428,6 @@ def check_maximised(window, quiz, checks):
     checks.equal("the blocks keep their design place", window.blocks(state)[0][0]["rect"],
                  design_rect(state, quiz["blocks"][0].bounds))
     checks.equal("exit status through start /wait", window.close(), 0)
-
-
-def check_dpi144(window, quiz, checks):
-    check_window(window, quiz, checks, 1.5)
-    checks.row = "outer size scaled by 1.5"
-    l, t, r, b = window.state["rect"]
-    checks.equal("outer size", [r - l, b - t], [math.floor(quiz["outer"][2] * 1.5 + 0.5), math.floor(quiz["outer"][3] * 1.5 + 0.5)])
-    checks.row = "fonts scaled too"
-    heading = window.control("Label1")["rect"]
-    checks.true("heading taller than 24 px x 1.5", heading[3] - heading[1] >= 36, str(heading))
-    checks.equal("exit status", window.close(), 0)
 
 
 class Listener:
@@ -837,17 +660,9 @@ def main():
     # The test-only high-contrast program is either quiz, as its argument says.
     arguments = (name,) if group == "high_contrast" else ()
     window = Window(exe, inspector, quiz["title"], checks, launcher, arguments)
-    if group == "window":
-        check_geometry(window, quiz, checks)
-        check_window(window, quiz, checks)
-        checks.row = "closing at start"
-        checks.equal("exit status", window.close(), 0)
-    else:
-        {"scoring": check_scoring, "keyboard": check_keyboard, "lifecycle": check_lifecycle,
-         "error_box": check_error_box, "small_work_area": check_small_work_area,
-         "dpi144": check_dpi144, "dark_desktop": check_dark_desktop,
-         "maximised": check_maximised, "announcements": check_announcements,
-         "high_contrast": check_high_contrast, "dpi_change": check_dpi_change}[group](window, quiz, checks)
+    {"mouse": check_mouse, "small_work_area": check_small_work_area, "dark_desktop": check_dark_desktop,
+     "maximised": check_maximised, "announcements": check_announcements,
+     "high_contrast": check_high_contrast, "dpi_change": check_dpi_change}[group](window, quiz, checks)
     if window.process.poll() is None:
         window.close()
     print("%s %s: %d passed, %d failed (%.1f s)" % (name, group, checks.passed, checks.failed,

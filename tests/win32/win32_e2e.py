@@ -150,7 +150,10 @@ class Window:
         except ValueError:
             return {}
 
-    def wait(self, what, condition, timeout=10):
+    def wait(self, what, condition, timeout=10, report=True):
+        """The state once condition holds. On timeout, the last state read; that counts as a
+        failed check unless report is False, where the caller checks the same condition
+        itself and says what it saw."""
         deadline = time.monotonic() + timeout
         state = {}
         while True:
@@ -162,7 +165,8 @@ class Window:
             except (KeyError, IndexError, StopIteration):
                 pass
             if time.monotonic() > deadline:
-                self.checks.true(what, False, "(timed out)")
+                if report:
+                    self.checks.true(what, False, "(timed out)")
                 self.state = state or self.state if hasattr(self, "state") else state
                 return self.state
             time.sleep(0.1)
@@ -234,7 +238,7 @@ class Window:
 
     def tally(self, expected, what):
         self.click(self.control("Label11"))
-        state = self.wait(what, lambda s: self.control("Label11", s)["text"] == expected)
+        state = self.wait(what, lambda s: self.control("Label11", s)["text"] == expected, report=False)
         self.checks.equal(what, self.control("Label11", state)["text"], expected)
 
     def reset(self):
@@ -356,7 +360,7 @@ def check_mouse(window, quiz, checks):
     panel = window.control("Panel1")
     subprocess.run(["xdotool", "mousemove", str((panel["rect"][0] + panel["rect"][2]) // 2),
                     str((panel["rect"][1] + panel["rect"][3]) // 2)], check=True)
-    state = window.wait("tooltip shown", lambda s: text in s["tips"])
+    state = window.wait("tooltip shown", lambda s: text in s["tips"], report=False)
     checks.true("tooltip text", text in state.get("tips", []), str(state.get("tips")))
 
     checks.row = "quick double clicks count once"
@@ -373,7 +377,8 @@ def check_mouse(window, quiz, checks):
     l, t, r, b = label["rect"]
     subprocess.run(["xdotool", "mousemove", str((l + r) // 2), str((t + b) // 2), "click", "--repeat", "2",
                     "--delay", "60", "1"], check=True)
-    state = window.wait("double click on the tally line", lambda s: window.control("Label11", s)["text"] == "2")
+    state = window.wait("double click on the tally line",
+                        lambda s: window.control("Label11", s)["text"] == "2", report=False)
     checks.equal("tally after double clicks", window.control("Label11", state)["text"], str(model.score))
     # The focus is on block 3's right option: away and back adds a point, and a
     # second click on the tally line a moment after the first must show it.
@@ -423,7 +428,7 @@ def check_dark_desktop(window, quiz, checks):
 
 def check_maximised(window, quiz, checks):
     checks.row = "started maximised when the launcher asks for it"
-    state = window.wait("maximised", lambda s: s["zoomed"])
+    state = window.wait("maximised", lambda s: s["zoomed"], report=False)
     checks.true("maximised", state.get("zoomed"))
     checks.equal("the blocks keep their design place", window.blocks(state)[0][0]["rect"],
                  design_rect(state, quiz["blocks"][0].bounds))
@@ -485,7 +490,7 @@ def check_announcements(window, quiz, checks):
                      ["Static", OBJID_CLIENT])
         l, t, r, b = alert["rect"]
         checks.true("the alert window is not seen", l == r or t == b, str(alert["rect"]))
-        state = window.wait("the focus stays on %r" % (focus,), lambda s: window.focus(s) == focus)
+        state = window.wait("the focus stays on %r" % (focus,), lambda s: window.focus(s) == focus, report=False)
         checks.equal(what + ": the focus did not move", window.focus(state), focus)
         checks.equal(what + ": the focus did not move while it was told", alert["focus"],
                      focused_text(window, state))

@@ -53,14 +53,14 @@ class ZoomWindow(Window):
         return not self.x_id or self.x_rect() == state["rect"]
 
     def at_design(self, designed, what):
-        state = self.wait(what, lambda s: geometry(self, s) == designed and self.settled(s))
+        state = self.wait(what, lambda s: geometry(self, s) == designed and self.settled(s), report=False)
         self.checks.equal(what + ": every rectangle as designed", geometry(self, state), designed)
         return state
 
     def at_zoom(self, percent, what):
         # Within a pixel per step of rounding, as the edges are rounded one by one.
         tolerance = 100 * (STEPS.index(percent) + 1) / self.quiz["blocks"][0].bounds[2]
-        state = self.wait(what, lambda s: abs(self.zoom(s) - percent) <= tolerance and self.settled(s))
+        state = self.wait(what, lambda s: abs(self.zoom(s) - percent) <= tolerance and self.settled(s), report=False)
         self.checks.true(what, abs(self.zoom(state) - percent) <= tolerance,
                          "(block 1 at %.1f%%, want %d%%)" % (self.zoom(state), percent))
         return state
@@ -114,7 +114,7 @@ def check_keys(window, quiz, checks):
     q, i = 1, quiz["blocks"][1].key
     option = window.option(q, i)
     window.choose(q, i)
-    state = window.wait("option chosen by a click", lambda s: window.selections(s)[q] == i)
+    state = window.wait("option chosen by a click", lambda s: window.selections(s)[q] == i, report=False)
     checks.equal("the option clicked is selected", window.selections(state), [i if b == q else -1 for b in range(n)])
     window.tally("1", "the tally counts it")
     checks.true("the option stands where the zoom puts it",

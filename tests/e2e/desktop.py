@@ -16,6 +16,15 @@ def xdotool(*arguments):
     return run("xdotool", *arguments)
 
 
+def move_pointer(x, y):
+    """Moves the pointer and waits until the X server has it there. xdotool's --sync waits
+    for the pointer to move, which a move to where it already is never does: xdotool then
+    gives up only after 15 s, so that move is left out."""
+    fields = dict(field.split(":", 1) for field in xdotool("getmouselocation").split())
+    if (int(fields["x"]), int(fields["y"])) != (x, y):
+        xdotool("mousemove", "--sync", str(x), str(y))
+
+
 class Program:
     """with Program(path) as running: ... starts the program, waits for its window and its
     accessibility tree, and on leaving closes it through the window manager if it still runs."""
@@ -96,7 +105,7 @@ class Program:
                               "the window to have the input focus")
 
     def click_at(self, x, y):
-        xdotool("mousemove", "--sync", str(x), str(y))
+        move_pointer(x, y)
         xdotool("click", "1")
 
     def click_client(self, x, y):

@@ -177,8 +177,8 @@ def hover_tooltip(window):
     """Rests the pointer on the grade panel; returns the tooltip's text and the colour
     it is drawn on, which is the desktop's own, or None when none shows."""
     x, y, w, h = accessible.extents(window.grade)
-    desktop.xdotool("mousemove", "--sync", str(x + w // 2 - 3), str(y + h // 2))
-    desktop.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+    desktop.move_pointer(x + w // 2 - 3, y + h // 2)
+    desktop.move_pointer(x + w // 2, y + h // 2)
 
     def shown():
         return next((node for node in window.running.nodes("tool tip") if "showing" in accessible.states(node)), None)

@@ -18,7 +18,7 @@ MIXED_ANSWERS = {"Test1": [3, 0, 2, 3, 1], "Test2": [0, 1, 3, 0, 1, 0]}
 
 
 def photograph(running, path):
-    desktop.xdotool("mousemove", "--sync", "0", "0")
+    desktop.move_pointer(0, 0)
     desktop.pause(0.3)
     x, y, w, h = running.outer_geometry()
     subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path], check=True)

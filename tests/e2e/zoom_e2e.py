@@ -177,7 +177,7 @@ def screenshot(window, outdir):
     for _ in range(4):
         running.key("ctrl+plus")
     wait_for_block_size(window, 1, 200)
-    desktop.xdotool("mousemove", "--sync", "0", "0")
+    desktop.move_pointer(0, 0)
     desktop.pause(0.5)
     x, y, w, h = running.outer_geometry()
     path = os.path.join(outdir, "Test1-zoom-200.png")

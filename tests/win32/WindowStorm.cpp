@@ -5,6 +5,7 @@
 // with the modifiers held in the thread's key state; both go through the message
 // loop's own delivery, key hook included.
 //
+//   win32_storm [Test1|Test2]   one program, or both when none is named
 //   QUIZ_STORM_SEED     seed of the first session (printed on failure); session i uses seed + i
 //   QUIZ_STORM_ACTIONS  actions per program, spread over sessions of SessionLength actions
 
@@ -21,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -442,15 +444,22 @@ bool Storm(const TProgram& program, std::uint32_t firstSeed, std::size_t total)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const TProgram programs[] = {{"Test1", &Test1Quiz, &Test1Layout}, {"Test2", &Test2Quiz, &Test2Layout}};
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    if (!only.empty() && only != programs[0].Name && only != programs[1].Name) {
+        std::printf("usage: win32_storm [Test1|Test2]\n");
+        return 2;
+    }
     StartApplication();
     const auto seed = static_cast<std::uint32_t>(FromEnvironment("QUIZ_STORM_SEED", DefaultSeed));
     const auto total = static_cast<std::size_t>(FromEnvironment("QUIZ_STORM_ACTIONS", DefaultActions));
-    const TProgram programs[] = {{"Test1", &Test1Quiz, &Test1Layout}, {"Test2", &Test2Quiz, &Test2Layout}};
     bool passed = true;
-    for (const TProgram& program : programs)
-        passed = Storm(program, seed, total) && passed;
+    for (const TProgram& program : programs) {
+        if (only.empty() || only == program.Name)
+            passed = Storm(program, seed, total) && passed;
+    }
     std::fflush(stdout);
     return passed ? 0 : 1;
 }

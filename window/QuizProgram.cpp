@@ -112,5 +112,14 @@ int RunQuizProgram(const char* programPath, const TQuiz& quiz, const TFormLayout
 
     TForm1 form(quiz, layout);
     form.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // Qt 6.4's Wayland client can hang for good while it takes itself down: the
+        // main thread waits for its event thread, stuck in wl_display_read_events (seen
+        // in about one close in four on a busy machine). Nothing is left to save, so on
+        // Wayland the program ends here, its output written out.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

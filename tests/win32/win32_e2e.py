@@ -18,6 +18,8 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "contract"))
+from wait import WaitTimeout, wait_for  # noqa: E402
 from quizzes import GRADE_START, GREEN, NAVY, QUIZZES, RED, RESET, END, SKY_BLUE, TALLY_START, Model, band_of  # noqa: E402
 
 WINE = os.environ.get("QUIZ_WINE", "wine64")
@@ -77,7 +79,7 @@ class Window:
 
     def __init__(self, exe, inspector, title, checks, launcher=(), arguments=()):
         self.exe, self.inspector, self.title, self.checks = exe, inspector, title, checks
-        self.looker = None
+        self.looker, self.state = None, {}
         # launcher: e.g. Windows' start command, asking for a maximised window
         self.process = subprocess.Popen([WINE, *launcher, exe, *arguments], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
@@ -151,25 +153,24 @@ class Window:
             return {}
 
     def wait(self, what, condition, timeout=10, report=True):
-        """The state once condition holds. On timeout, the last state read; that counts as a
-        failed check unless report is False, where the caller checks the same condition
-        itself and says what it saw."""
-        deadline = time.monotonic() + timeout
-        state = {}
-        while True:
-            state = self.read()
-            try:
-                if state and condition(state):
-                    self.state = state
-                    return state
-            except (KeyError, IndexError, StopIteration):
-                pass
-            if time.monotonic() > deadline:
-                if report:
-                    self.checks.true(what, False, "(timed out)")
-                self.state = state or self.state if hasattr(self, "state") else state
-                return self.state
-            time.sleep(0.1)
+        """The state once condition holds, through the tests' one wait. On timeout, the last
+        state read; that counts as a failed check unless report is False, where the caller
+        checks the same condition itself and says what it saw."""
+        seen = []
+
+        def read():
+            seen[:] = [self.read()]
+            return seen[0]
+
+        try:
+            self.state = wait_for(read, lambda state: bool(state) and condition(state), what, timeout,
+                                  interval=0.1, errors=(KeyError, IndexError, StopIteration))
+        except WaitTimeout:
+            if report:
+                self.checks.true(what, False, "(timed out)")
+            if seen and seen[0]:
+                self.state = seen[0]
+        return self.state
 
     # What the controls are, told apart by class and style alone.
     def blocks(self, state=None):

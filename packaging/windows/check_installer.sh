@@ -6,23 +6,11 @@
 set -uo pipefail
 installer=$1 inspector=$2
 wine=${QUIZ_WINE:?run inside tests/win32/session.sh}
-failed=0 passed=0
-check() {  # description, command...
-    local what=$1; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $what" >&2; fi
-}
-wait_for() {  # seconds, command...: polls until the command succeeds
-    local deadline=$((SECONDS + $1)); shift
-    until "$@"; do [ $SECONDS -ge $deadline ] && return 1; sleep 0.2; done
-}
+# shellcheck source=checks.sh
+. "$(dirname "$0")/checks.sh"
 
-# 32-bit, it lands where 64-bit Windows keeps 32-bit programs, its registry in the 32-bit view.
-if [ -d "$WINEPREFIX/drive_c/Program Files (x86)" ]; then
-    program_files="Program Files (x86)" uninstall_key='HKLM\Software\Wow6432Node'
-else
-    program_files="Program Files" uninstall_key='HKLM\Software'
-fi
-uninstall_key="$uninstall_key\Microsoft\Windows\CurrentVersion\Uninstall\HydrolysisTests"
+package_places
+uninstall_key="$hklm_software\Microsoft\Windows\CurrentVersion\Uninstall\HydrolysisTests"
 install_dir="$WINEPREFIX/drive_c/$program_files/HydrolysisTests"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Самопроверка по гидролизу"
 shortcuts=("Тест 1 (гидролиз органических веществ).lnk" "Тест 2 (гидролиз солей).lnk" "Удалить.lnk")

@@ -7,20 +7,12 @@
 set -uo pipefail
 mode=$1 msi=$2
 wine=${QUIZ_WINE:?run inside tests/win32/session.sh}
-failed=0 passed=0
-check() {  # description, command...
-    local what=$1; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $what" >&2; fi
-}
+# shellcheck source=checks.sh
+. "$(dirname "$0")/checks.sh"
 winpath() { echo "Z:${1//\//\\}"; }
 msiexec() { "$wine" msiexec "$@" >/dev/null 2>&1; }
 
-# A 32-bit package lands where 64-bit Windows keeps 32-bit programs, and its registry in the 32-bit view.
-if [ -d "$WINEPREFIX/drive_c/Program Files (x86)" ]; then
-    program_files="Program Files (x86)" hklm_software='HKLM\Software\Wow6432Node'
-else
-    program_files="Program Files" hklm_software='HKLM\Software'
-fi
+package_places
 install_dir="$WINEPREFIX/drive_c/$program_files/HydrolysisTests"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/HydrolysisTests"
 user_menus="$WINEPREFIX/drive_c/users"

@@ -4,15 +4,8 @@
 set -uo pipefail
 folder=$1 inspector=$2
 wine=${QUIZ_WINE:?run inside tests/win32/session.sh}
-failed=0 passed=0
-check() {  # description, command...
-    local what=$1; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $what" >&2; fi
-}
-wait_for() {  # seconds, command...: polls until the command succeeds
-    local deadline=$((SECONDS + $1)); shift
-    until "$@"; do [ $SECONDS -ge $deadline ] && return 1; sleep 0.2; done
-}
+# shellcheck source=checks.sh
+. "$(dirname "$0")/checks.sh"
 window_up() {  # title: the quiz window exists and the inspector reads it
     "$wine" "$inspector" "$1" 2>/dev/null | grep -q '"title":"'"$1"'"'
 }

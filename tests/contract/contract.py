@@ -410,9 +410,9 @@ def main():
                 # From the window as it opened: Обнуление may lie below the screen's edge.
                 c.finished_in_row = False
                 c.run_steps([("key", "Tab")])
-                view = c.wait(lambda v: v.client[1] <= v.end.rect[1] and
-                              v.end.rect[1] + v.end.rect[3] <= v.client[1] + v.client[3],
-                              "Конец теста scrolled into view by Tab")
+                c.wait(lambda v: v.client[1] <= v.end.rect[1] and
+                       v.end.rect[1] + v.end.rect[3] <= v.client[1] + v.client[3],
+                       "Конец теста scrolled into view by Tab")
                 c.run_steps([("key", "Return")])
             run.row("Tab brings Конец теста into view; Enter ends the test", end_in_view)
         else:

@@ -12,6 +12,7 @@ import screen  # noqa: E402
 
 from view import Control, View  # noqa: E402
 from wait import wait_for  # noqa: E402
+from wine_close import close_window, stop_inspector  # noqa: E402
 
 WINE = os.environ.get("QUIZ_WINE", "wine64")
 BS_TYPE, BS_RADIOBUTTON, BS_GROUPBOX = 0x0F, 0x04, 0x07
@@ -124,20 +125,11 @@ class Win32Driver:
         pass
 
     def close(self):
-        if self.looker is not None:
-            self.looker.stdin.close()
-            self.looker.wait(timeout=20)
-            self.looker = None
-        # A close request unheard on a busy machine is made once more, as a learner
-        # would click the close box again; a second one unheard is a fault.
-        for attempt in (1, 2):
-            subprocess.run(["wmctrl", "-i", "-c", self.x_id], check=False)
-            try:
-                self.exit_code = self.process.wait(timeout=10)
-                return self.exit_code
-            except subprocess.TimeoutExpired:
-                print("NOTE close request %d unanswered after 10 s" % attempt, flush=True)
-        raise AssertionError("the program did not end after two close requests")
+        self.looker = stop_inspector(self.looker)
+        self.exit_code = close_window(self.process, self.x_id)
+        if self.exit_code is None:
+            raise AssertionError("the program did not end after two close requests")
+        return self.exit_code
 
     def end(self):
         if self.looker is not None:

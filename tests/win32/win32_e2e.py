@@ -20,6 +20,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "contract"))
 from wait import WaitTimeout, wait_for  # noqa: E402
+from wine_close import close_window, stop_inspector  # noqa: E402
 from quizzes import GRADE_START, GREEN, NAVY, QUIZZES, RED, RESET, END, SKY_BLUE, TALLY_START, Model, band_of  # noqa: E402
 
 WINE = os.environ.get("QUIZ_WINE", "wine64")
@@ -248,22 +249,12 @@ class Window:
                   and self.control("Panel1", s)["text"] == "")
 
     def close(self):
-        if self.looker is not None:
-            self.looker.stdin.close()
-            self.looker.wait(timeout=20)
-            self.looker = None
-        # A close request that went unheard on a busy machine is made once more, as a
-        # learner would click the close box again; a second one unheard is a fault.
-        for attempt in (1, 2):
-            if self.x_id:
-                subprocess.run(["wmctrl", "-i", "-c", self.x_id[0]], check=False)
-            try:
-                return self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                print("NOTE close request %d unanswered after 10 s %s" % (attempt, self.x_state()), flush=True)
-        self.checks.true("the program ends when asked to close", False, self.x_state())
-        self.process.kill()
-        return None
+        self.looker = stop_inspector(self.looker)
+        code = close_window(self.process, self.x_id[0] if self.x_id else None, self.x_state)
+        if code is None:
+            self.checks.true("the program ends when asked to close", False, self.x_state())
+            self.process.kill()
+        return code
 
 
 def design_rect(state, bounds, scale=1.0):

@@ -1,7 +1,4 @@
 #include "window/QuizProgram.h"
 #include "content/Quizzes.h"
 
-int main(int, char** argv)
-{
-    return RunQuizProgram(argv[0], Test1Quiz, Test1Layout);
-}
+int main(int, char** argv) { return RunQuizProgram(argv[0], Test1Quiz, Test1Layout); }

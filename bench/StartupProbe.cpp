@@ -58,8 +58,8 @@ long WindowPid(Display* display, Window window)
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &remaining, &data)
+    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data)
             == Success
         && data && format == 32 && count == 1)
         pid = *reinterpret_cast<long*>(data);
@@ -187,7 +187,7 @@ int main(int argc, char** argv)
     rusage usage{};
     wait4(child, &status, 0, &usage);
     const long long cpu = static_cast<long long>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000
-                          + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+        + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     XCloseDisplay(display);
 
     if (mappedAt < 0 || rss < 0) {

@@ -3,10 +3,7 @@
 #include "form/SpokenText.h"
 #include "form/Words.h"
 
-std::string_view VerdictWord(bool correct)
-{
-    return correct ? Words::Right : Words::Wrong;
-}
+std::string_view VerdictWord(bool correct) { return correct ? Words::Right : Words::Wrong; }
 
 std::string BlockName(std::string_view caption, const bool* verdict)
 {
@@ -41,7 +38,4 @@ std::string FinishAnnouncement(const TQuizResult& result)
     return text;
 }
 
-std::string ResetAnnouncement()
-{
-    return std::string(Words::ResetDone);
-}
+std::string ResetAnnouncement() { return std::string(Words::ResetDone); }

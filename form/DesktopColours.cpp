@@ -29,12 +29,9 @@ std::uint32_t ToRgb(TColor colour, const TDesktopColours& desktop)
     if (desktop.HighContrast)
         return ToRgb(colour, desktop, TColourUse::Ground);
     switch (colour.System) {
-    case TSystemColour::BtnFace:
-        return desktop.BtnFace;
-    case TSystemColour::WindowText:
-        return desktop.WindowText;
-    case TSystemColour::None:
-        break;
+    case TSystemColour::BtnFace: return desktop.BtnFace;
+    case TSystemColour::WindowText: return desktop.WindowText;
+    case TSystemColour::None: break;
     }
     return colour.Rgb;
 }

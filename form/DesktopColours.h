@@ -15,9 +15,9 @@
 // tick or cross and its accessible name, not by a green or red fill. The
 // dark-desktop rule is for the design's colours and applies only without it.
 struct TDesktopColours {
-    std::uint32_t BtnFace;     // 0xRRGGBB
+    std::uint32_t BtnFace;  // 0xRRGGBB
     std::uint32_t WindowText;  // 0xRRGGBB
-    bool Dark;                 // the desktop's own were replaced by the classic light ones
+    bool Dark;  // the desktop's own were replaced by the classic light ones
     bool HighContrast = false;
 };
 

@@ -6,23 +6,16 @@ namespace {
 
 using Kind = TKeyAction::Kind;
 
-TKeyAction Do(Kind what, TTabStop stop = {})
-{
-    return {what, stop};
-}
+TKeyAction Do(Kind what, TTabStop stop = {}) { return {what, stop}; }
 
 // Space and Enter press what has the focus, as a click would.
 TKeyAction Press(const TTabStop& focus)
 {
     switch (focus.Target) {
-    case TFocusTarget::Option:
-        return Do(Kind::Select, focus);
-    case TFocusTarget::Label11:
-        return Do(Kind::ClickTally);
-    case TFocusTarget::BitBtn1:
-        return Do(Kind::Reset);
-    case TFocusTarget::Button1:
-        return Do(Kind::Finish);
+    case TFocusTarget::Option: return Do(Kind::Select, focus);
+    case TFocusTarget::Label11: return Do(Kind::ClickTally);
+    case TFocusTarget::BitBtn1: return Do(Kind::Reset);
+    case TFocusTarget::Button1: return Do(Kind::Finish);
     }
     return Do(Kind::Nothing);
 }
@@ -37,8 +30,7 @@ TKeyAction Arrow(bool forward, const TTabStop& focus, std::span<const int> itemI
         next.Option = ((focus.Option + (forward ? 1 : -1)) % count + count) % count;
         return Do(Kind::Select, next);
     }
-    case TFocusTarget::Label11:
-        return Do(Kind::Nothing);
+    case TFocusTarget::Label11: return Do(Kind::Nothing);
     case TFocusTarget::BitBtn1:
     case TFocusTarget::Button1:
         // On a push button the arrows walk the keyboard order, as the classic desktop's do.
@@ -55,23 +47,17 @@ TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::s
     // combinations belong to the desktop.
     if (key.Control && !key.Alt) {
         switch (key.Key) {
-        case TKey::Plus:
-            return Do(Kind::ZoomIn);
-        case TKey::Minus:
-            return Do(Kind::ZoomOut);
-        case TKey::Zero:
-            return Do(Kind::ZoomReset);
-        default:
-            break;
+        case TKey::Plus: return Do(Kind::ZoomIn);
+        case TKey::Minus: return Do(Kind::ZoomOut);
+        case TKey::Zero: return Do(Kind::ZoomReset);
+        default: break;
         }
     }
     if (key.Control || key.Alt)
         return Do(Kind::Pass);
     switch (key.Key) {
-    case TKey::Tab:
-        return Do(Kind::Focus, NextTabStop(itemIndexes, focus ? &*focus : nullptr, !key.Shift));
-    case TKey::Escape:
-        return key.Shift ? Do(Kind::Pass) : Do(Kind::Reset);
+    case TKey::Tab: return Do(Kind::Focus, NextTabStop(itemIndexes, focus ? &*focus : nullptr, !key.Shift));
+    case TKey::Escape: return key.Shift ? Do(Kind::Pass) : Do(Kind::Reset);
     case TKey::Return:
     case TKey::Enter:
         // There is no default button: Enter presses the focused button or the tally line only.
@@ -92,8 +78,7 @@ TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::s
     case TKey::Plus:
     case TKey::Minus:
     case TKey::Zero:
-    case TKey::Other:
-        break;
+    case TKey::Other: break;
     }
     return Do(Kind::Pass);
 }

@@ -23,16 +23,16 @@ struct TKeyPress {
 
 struct TKeyAction {
     enum class Kind {
-        Pass,        // not the window's key: the desktop's (Alt+F4, Alt+Space, Ctrl+Tab ...)
-        Nothing,     // the window's key, and it does nothing here
-        Focus,       // the focus moves to Stop
-        Select,      // the focus moves to option Stop.Option of block Stop.Block, which the learner chooses
+        Pass,  // not the window's key: the desktop's (Alt+F4, Alt+Space, Ctrl+Tab ...)
+        Nothing,  // the window's key, and it does nothing here
+        Focus,  // the focus moves to Stop
+        Select,  // the focus moves to option Stop.Option of block Stop.Block, which the learner chooses
         ClickTally,  // as a click on the tally line
-        Reset,       // as a press of BitBtn1
-        Finish,      // as a press of Button1
-        ZoomIn,      // one zoom step larger
-        ZoomOut,     // one zoom step smaller
-        ZoomReset,   // back to the design's size
+        Reset,  // as a press of BitBtn1
+        Finish,  // as a press of Button1
+        ZoomIn,  // one zoom step larger
+        ZoomOut,  // one zoom step smaller
+        ZoomReset,  // back to the design's size
     };
 
     Kind What = Kind::Pass;

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-TQuizForm::TQuizForm(const TQuiz& quiz, const TFormLayout& layout)
-    : layout_(&layout), state_(quiz)
+TQuizForm::TQuizForm(const TQuiz& quiz, const TFormLayout& layout) : layout_(&layout), state_(quiz)
 {
     const std::size_t blocks = std::min(quiz.Questions.size(), layout.RadioGroups.size());
     view_.Blocks.resize(blocks);
@@ -84,20 +83,11 @@ const TFormView& TQuizForm::ShowZoom(int percent)
     return view_;
 }
 
-const TFormView& TQuizForm::ZoomIn()
-{
-    return ShowZoom(ZoomedIn(view_.Zoom));
-}
+const TFormView& TQuizForm::ZoomIn() { return ShowZoom(ZoomedIn(view_.Zoom)); }
 
-const TFormView& TQuizForm::ZoomOut()
-{
-    return ShowZoom(ZoomedOut(view_.Zoom));
-}
+const TFormView& TQuizForm::ZoomOut() { return ShowZoom(ZoomedOut(view_.Zoom)); }
 
-const TFormView& TQuizForm::ZoomReset()
-{
-    return ShowZoom(NormalZoom);
-}
+const TFormView& TQuizForm::ZoomReset() { return ShowZoom(NormalZoom); }
 
 std::vector<int> TQuizForm::ItemIndexes() const
 {

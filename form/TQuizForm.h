@@ -12,20 +12,20 @@
 // What one question block shows.
 struct TBlockView {
     int ItemIndex = TQuizState::NoSelection;
-    std::optional<TColor> Fill;   // none: the window's own colour
+    std::optional<TColor> Fill;  // none: the window's own colour
     std::optional<bool> Verdict;  // its tick (true) or cross; none before the first end of test
-    TBounds Mark{};               // where the tick or cross stands, in design pixels
-    std::string AccessibleName;   // the question, and after an end of test its verdict
+    TBounds Mark{};  // where the tick or cross stands, in design pixels
+    std::string AccessibleName;  // the question, and after an end of test its verdict
     std::string_view Description;  // the verdict word; empty before the first end of test
 };
 
 // Everything in the window that the learner's actions change.
 struct TFormView {
     std::vector<TBlockView> Blocks;  // in question order
-    std::string Tally;               // the tally line's caption
-    std::string Grade;               // the grade panel's caption
-    TColor GradeColour;              // and its font colour
-    int Zoom = 100;                  // percent of the design's size
+    std::string Tally;  // the tally line's caption
+    std::string Grade;  // the grade panel's caption
+    TColor GradeColour;  // and its font colour
+    int Zoom = 100;  // percent of the design's size
     // What a screen reader is to be told of the last event, beyond the focused
     // control; empty when nothing.
     std::string Announcement;

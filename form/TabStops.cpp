@@ -7,14 +7,10 @@ int Position(const TTabStop& stop, std::size_t blocks)
 {
     const int n = static_cast<int>(blocks);
     switch (stop.Target) {
-    case TFocusTarget::Option:
-        return stop.Block >= 0 && stop.Block < n ? stop.Block : -1;
-    case TFocusTarget::Label11:
-        return n;
-    case TFocusTarget::BitBtn1:
-        return n + 1;
-    case TFocusTarget::Button1:
-        return n + 2;
+    case TFocusTarget::Option: return stop.Block >= 0 && stop.Block < n ? stop.Block : -1;
+    case TFocusTarget::Label11: return n;
+    case TFocusTarget::BitBtn1: return n + 1;
+    case TFocusTarget::Button1: return n + 2;
     }
     return -1;
 }
@@ -26,7 +22,8 @@ std::vector<TTabStop> TabStops(std::span<const int> itemIndexes)
     std::vector<TTabStop> stops;
     stops.reserve(itemIndexes.size() + 3);
     for (std::size_t block = 0; block < itemIndexes.size(); ++block)
-        stops.push_back({TFocusTarget::Option, static_cast<int>(block), itemIndexes[block] >= 0 ? itemIndexes[block] : 0});
+        stops.push_back(
+            {TFocusTarget::Option, static_cast<int>(block), itemIndexes[block] >= 0 ? itemIndexes[block] : 0});
     stops.push_back({TFocusTarget::Label11});
     stops.push_back({TFocusTarget::BitBtn1});
     stops.push_back({TFocusTarget::Button1});

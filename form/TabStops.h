@@ -12,7 +12,7 @@ enum class TFocusTarget { Option, Label11, BitBtn1, Button1 };
 
 struct TTabStop {
     TFocusTarget Target;
-    int Block = -1;   // Option only: the question block, from 0
+    int Block = -1;  // Option only: the question block, from 0
     int Option = -1;  // Option only: the option within the block, from 0
 
     friend bool operator==(const TTabStop&, const TTabStop&) = default;

@@ -7,9 +7,9 @@
 // the caption, drawn by each window layer from these numbers rather than taken
 // from a desktop's icon theme. Design pixels at 96 dpi; the layers scale them.
 struct TCancelGlyph {
-    int Size;        // the cross fills a Size x Size square
-    int Gap;         // between the square and the caption
-    int Stroke;      // line width
+    int Size;  // the cross fills a Size x Size square
+    int Gap;  // between the square and the caption
+    int Stroke;  // line width
     std::uint32_t Rgb;  // 0xRRGGBB
     // The two strokes, as corners of the square: (0,0) top left, (1,1) bottom right.
     std::array<std::array<int, 4>, 2> Lines;

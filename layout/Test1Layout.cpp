@@ -4,7 +4,7 @@ namespace {
 
 constexpr TRadioGroupLayout RadioGroups[] = {
     // Left Top Width Height  Columns
-    {{56, 64, 401, 89}, 2},   // RadioGroup1
+    {{56, 64, 401, 89}, 2},  // RadioGroup1
     {{56, 160, 401, 73}, 3},  // RadioGroup2
     {{56, 240, 401, 73}, 2},  // RadioGroup3
     {{56, 320, 401, 81}, 2},  // RadioGroup4

@@ -4,7 +4,7 @@ namespace {
 
 constexpr TRadioGroupLayout RadioGroups[] = {
     // Left Top Width Height  Columns
-    {{40, 72, 361, 81}, 2},   // RadioGroup1
+    {{40, 72, 361, 81}, 2},  // RadioGroup1
     {{40, 160, 361, 73}, 3},  // RadioGroup2
     {{40, 240, 361, 65}, 2},  // RadioGroup3
     {{40, 312, 361, 81}, 2},  // RadioGroup4

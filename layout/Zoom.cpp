@@ -9,10 +9,7 @@ constexpr int Steps[] = {100, 125, 150, 175, 200, 250, 300};
 
 }  // namespace
 
-std::span<const int> ZoomSteps()
-{
-    return Steps;
-}
+std::span<const int> ZoomSteps() { return Steps; }
 
 int ZoomedIn(int percent)
 {

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct TQuizResult {
-    std::vector<bool> Correct;       // one verdict per question, in question order
-    int Score = 0;                   // questions answered correctly
+    std::vector<bool> Correct;  // one verdict per question, in question order
+    int Score = 0;  // questions answered correctly
     const TGradeBand* Band = nullptr;  // none when the scale has no band for Score
 };

@@ -2,10 +2,7 @@
 
 #include <limits>
 
-TQuizState::TQuizState(const TQuiz& quiz)
-    : quiz_(&quiz), selection_(quiz.Questions.size(), NoSelection)
-{
-}
+TQuizState::TQuizState(const TQuiz& quiz) : quiz_(&quiz), selection_(quiz.Questions.size(), NoSelection) {}
 
 bool TQuizState::HasQuestion(int question) const
 {
@@ -29,10 +26,7 @@ bool TQuizState::SelectOption(int question, int option)
     return true;
 }
 
-std::string TQuizState::TallyText() const
-{
-    return std::to_string(score_);
-}
+std::string TQuizState::TallyText() const { return std::to_string(score_); }
 
 TQuizResult TQuizState::FinishTest()
 {

@@ -13,16 +13,14 @@ using RaiseNotificationFunction = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BS
 using AllocStringFunction = BSTR(WINAPI*)(const OLECHAR*);
 using FreeStringFunction = void(WINAPI*)(BSTR);
 
-template <typename Function>
-Function Lookup(HMODULE module, const char* name)
+template <typename Function> Function Lookup(HMODULE module, const char* name)
 {
     return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
 
 }  // namespace
 
-TAnnouncer::TAnnouncer(HWND form)
-    : form_(form)
+TAnnouncer::TAnnouncer(HWND form) : form_(form)
 {
     // Zero-sized, so nothing shows, but visible: a reader skips an invisible object.
     alert_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, form,

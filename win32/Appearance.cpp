@@ -23,17 +23,14 @@ bool HasCyrillicFace(const wchar_t* face)
 std::uint32_t FromColorRef(COLORREF colour)
 {
     return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) | (static_cast<std::uint32_t>(GetGValue(colour)) << 8)
-           | GetBValue(colour);
+        | GetBValue(colour);
 }
 
 THighContrastQuery highContrastQuery = SystemHighContrast;
 
 }  // namespace
 
-int Scale(int designPixels, int dpi)
-{
-    return MulDiv(designPixels, dpi, 96);
-}
+int Scale(int designPixels, int dpi) { return MulDiv(designPixels, dpi, 96); }
 
 RECT ScaleBounds(TBounds design, int dpi)
 {
@@ -58,8 +55,8 @@ HFONT CreateDesignFont(TFontStyle style, int dpi)
 {
     // A negative height asks for the character height, without internal leading.
     return CreateFontW(-Scale(style.PixelHeight, dpi), 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, FontFace().c_str());
+                       DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       FontFace().c_str());
 }
 
 int LineHeight(HFONT font)
@@ -89,23 +86,17 @@ SIZE TextExtent(HFONT font, const std::wstring& text)
     return size;
 }
 
-COLORREF ToColorRef(std::uint32_t rgb)
-{
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+COLORREF ToColorRef(std::uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 bool SystemHighContrast()
 {
     HIGHCONTRASTW highContrast{};
     highContrast.cbSize = sizeof(highContrast);
     return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(highContrast), &highContrast, 0)
-           && (highContrast.dwFlags & HCF_HIGHCONTRASTON);
+        && (highContrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-void SetHighContrastQuery(THighContrastQuery query)
-{
-    highContrastQuery = query;
-}
+void SetHighContrastQuery(THighContrastQuery query) { highContrastQuery = query; }
 
 TDesktopColours ReadDesktopColours()
 {

@@ -10,12 +10,6 @@ std::wstring& Title()
 
 }  // namespace
 
-void SetApplicationTitle(std::wstring title)
-{
-    Title() = std::move(title);
-}
+void SetApplicationTitle(std::wstring title) { Title() = std::move(title); }
 
-const std::wstring& ApplicationTitle16()
-{
-    return Title();
-}
+const std::wstring& ApplicationTitle16() { return Title(); }

@@ -14,8 +14,7 @@ void ShowErrorBox(HWND owner, const std::wstring& message);
 
 // No exception may cross a window procedure: the system's frames between the
 // message loop and the handler cannot unwind it.
-template <class Handler>
-void Guarded(HWND owner, Handler&& handler)
+template <class Handler> void Guarded(HWND owner, Handler&& handler)
 {
     try {
         handler();

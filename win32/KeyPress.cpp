@@ -2,10 +2,7 @@
 
 namespace {
 
-bool Held(int key)
-{
-    return (GetKeyState(key) & 0x8000) != 0;
-}
+bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 TKey KeyOf(WPARAM virtualKey, LPARAM flags)
 {

@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <string>
 
-TBitBtn::TBitBtn(HWND parent, const TControlLayout& design)
-    : TButton(parent, design, BS_OWNERDRAW)
-{
-}
+TBitBtn::TBitBtn(HWND parent, const TControlLayout& design) : TButton(parent, design, BS_OWNERDRAW) {}
 
 void TBitBtn::Draw(const DRAWITEMSTRUCT& item, int dpi, COLORREF glyphColour) const
 {

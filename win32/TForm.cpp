@@ -24,10 +24,7 @@ int ScreenDpi()
     return dpi > 0 ? dpi : 96;
 }
 
-TBounds ToBounds(RECT rect)
-{
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
+TBounds ToBounds(RECT rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
 
 void RegisterFormClass()
 {
@@ -49,8 +46,7 @@ void RegisterFormClass()
 
 }  // namespace
 
-TForm::TForm(TBounds outer, const std::wstring& caption)
-    : design_(outer), dpi_(ScreenDpi())
+TForm::TForm(TBounds outer, const std::wstring& caption) : design_(outer), dpi_(ScreenDpi())
 {
     RegisterFormClass();
     const RECT scaled = ScaleBounds(outer, dpi_);
@@ -58,9 +54,9 @@ TForm::TForm(TBounds outer, const std::wstring& caption)
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromRect(&scaled, MONITOR_DEFAULTTONEAREST), &monitor);
     const TBounds fitted = FitToWorkArea(ToBounds(scaled), ToBounds(monitor.rcWork));
-    handle_ = CreateWindowExW(0, ClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
-                              fitted.Left, fitted.Top, fitted.Width, fitted.Height, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+    handle_ = CreateWindowExW(0, ClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, fitted.Left,
+                              fitted.Top, fitted.Width, fitted.Height, nullptr, nullptr, GetModuleHandleW(nullptr),
+                              nullptr);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::Dispatch));
 }
@@ -200,8 +196,7 @@ void TForm::SetZoom(int percent)
             outer = FitToWorkArea({outer.Left, outer.Top, scaled.right - scaled.left, scaled.bottom - scaled.top},
                                   WorkArea());
         }
-        SetWindowPos(handle_, nullptr, outer.Left, outer.Top, outer.Width, outer.Height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(handle_, nullptr, outer.Left, outer.Top, outer.Width, outer.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     LayOut();
     UpdateScrollBars();
@@ -233,15 +228,9 @@ LRESULT CALLBACK TForm::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
 LRESULT TForm::FormProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_SIZE:
-        UpdateScrollBars();
-        break;
-    case WM_HSCROLL:
-        Scroll(SB_HORZ, wParam);
-        return 0;
-    case WM_VSCROLL:
-        Scroll(SB_VERT, wParam);
-        return 0;
+    case WM_SIZE: UpdateScrollBars(); break;
+    case WM_HSCROLL: Scroll(SB_HORZ, wParam); return 0;
+    case WM_VSCROLL: Scroll(SB_VERT, wParam); return 0;
     case WM_MOUSEWHEEL: {
         RECT client{};
         GetClientRect(handle_, &client);
@@ -250,9 +239,7 @@ LRESULT TForm::FormProc(UINT message, WPARAM wParam, LPARAM lParam)
         ScrollTo(static_cast<int>(scroll_.x), std::clamp(static_cast<int>(scroll_.y) - step, 0, bottom));
         return 0;
     }
-    case WM_ERASEBKGND:
-        PaintBackground(reinterpret_cast<HDC>(wParam));
-        return 1;
+    case WM_ERASEBKGND: PaintBackground(reinterpret_cast<HDC>(wParam)); return 1;
     case WM_DPICHANGED: {
         dpi_ = HIWORD(wParam);
         DpiChanged();
@@ -264,11 +251,8 @@ LRESULT TForm::FormProc(UINT message, WPARAM wParam, LPARAM lParam)
         RedrawWindow(handle_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
         return 0;
     }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        break;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: break;
     }
     return WindowProc(message, wParam, lParam);
 }

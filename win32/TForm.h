@@ -54,7 +54,7 @@ private:
 
     HWND handle_ = nullptr;
     TBounds design_{};  // the outer rectangle
-    RECT normal_{};     // where the window stood when last at 100%
+    RECT normal_{};  // where the window stood when last at 100%
     int dpi_ = 96;
     int zoom_ = 100;
     SIZE extent_{};  // design pixels

@@ -4,12 +4,11 @@
 #include "win32/ControlHook.h"
 #include "win32/Text.h"
 
-TLabel::TLabel(HWND parent, const TLabelLayout& design, bool clickable)
-    : design_(design), font_(design.Font)
+TLabel::TLabel(HWND parent, const TLabelLayout& design, bool clickable) : design_(design), font_(design.Font)
 {
     const DWORD style = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | (clickable ? SS_NOTIFY : 0);
-    handle_ = CreateWindowExW(0, L"STATIC", Widen(design.Caption).c_str(), style, 0, 0, 0, 0, parent, nullptr,
-                              nullptr, nullptr);
+    handle_ = CreateWindowExW(0, L"STATIC", Widen(design.Caption).c_str(), style, 0, 0, 0, 0, parent, nullptr, nullptr,
+                              nullptr);
     if (clickable)
         HookControl(handle_, ClickableProc, 0, this);
 }
@@ -18,9 +17,7 @@ LRESULT TLabel::ClickableProc(HWND label, UINT message, WPARAM wParam, LPARAM lP
 {
     switch (message) {
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(label, nullptr, TRUE);
-        break;
+    case WM_KILLFOCUS: InvalidateRect(label, nullptr, TRUE); break;
     case WM_PAINT: {
         // A static has no focus rectangle of its own.
         const LRESULT result = CallPreviousProc(label, message, wParam, lParam);
@@ -37,8 +34,7 @@ LRESULT TLabel::ClickableProc(HWND label, UINT message, WPARAM wParam, LPARAM lP
         // The second click of a quick pair is a click like any other, whether
         // the static would report it as a double click or not at all.
         return CallPreviousProc(label, WM_LBUTTONDOWN, wParam, lParam);
-    default:
-        break;
+    default: break;
     }
     return CallPreviousProc(label, message, wParam, lParam);
 }

@@ -2,30 +2,15 @@
 
 #include "win32/Appearance.h"
 
-TPalette::TPalette(TColor window)
-    : window_(window), desktop_(ReadDesktopColours())
-{
-}
+TPalette::TPalette(TColor window) : window_(window), desktop_(ReadDesktopColours()) {}
 
-void TPalette::Reread()
-{
-    desktop_ = ReadDesktopColours();
-}
+void TPalette::Reread() { desktop_ = ReadDesktopColours(); }
 
-COLORREF TPalette::Rgb(TColor colour) const
-{
-    return ToColorRef(colour, desktop_, TColourUse::Ink);
-}
+COLORREF TPalette::Rgb(TColor colour) const { return ToColorRef(colour, desktop_, TColourUse::Ink); }
 
-COLORREF TPalette::GroundRgb(TColor colour) const
-{
-    return ToColorRef(colour, desktop_, TColourUse::Ground);
-}
+COLORREF TPalette::GroundRgb(TColor colour) const { return ToColorRef(colour, desktop_, TColourUse::Ground); }
 
-HBRUSH TPalette::Brush(TColor colour)
-{
-    return brushes_.Brush(GroundRgb(colour));
-}
+HBRUSH TPalette::Brush(TColor colour) { return brushes_.Brush(GroundRgb(colour)); }
 
 LRESULT TPalette::ColourControl(HDC dc, TColor text, std::optional<TColor> background, bool transparent)
 {

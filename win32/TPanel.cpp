@@ -9,10 +9,13 @@
 #include <algorithm>
 
 TPanel::TPanel(HWND parent, const TPanelLayout& design)
-    : FontColor(design.Font.Colour), design_(design), font_(design.Font), caption_(Widen(design.Caption))
+    : FontColor(design.Font.Colour),
+      design_(design),
+      font_(design.Font),
+      caption_(Widen(design.Caption))
 {
-    handle_ = CreateWindowExW(0, L"STATIC", caption_.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, 0, 0,
-                              0, 0, parent, nullptr, nullptr, nullptr);
+    handle_ = CreateWindowExW(0, L"STATIC", caption_.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, 0, 0, 0,
+                              0, parent, nullptr, nullptr, nullptr);
     HookControl(handle_, MouseProc, 0, this);
 }
 
@@ -36,15 +39,15 @@ void TPanel::CreateTooltip()
 {
     using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     HMODULE commonControls = LoadLibraryW(L"comctl32.dll");
-    const auto init = commonControls ? reinterpret_cast<InitFunction>(reinterpret_cast<void*>(
-                                           GetProcAddress(commonControls, "InitCommonControlsEx")))
+    const auto init = commonControls ? reinterpret_cast<InitFunction>(
+                          reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControlsEx")))
                                      : nullptr;
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
     if (!init || !init(&classes))
         return;
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(handle_),
-                               nullptr, nullptr, nullptr);
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(handle_), nullptr,
+                               nullptr, nullptr);
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;  // what version 5 of the common controls knows too
     tool.uFlags = TTF_IDISHWND;

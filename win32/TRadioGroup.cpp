@@ -4,15 +4,14 @@
 #include "win32/ControlHook.h"
 #include "win32/Text.h"
 
-TRadioGroup::TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design)
-    : design_(design)
+TRadioGroup::TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design) : design_(design)
 {
-    frame_ = CreateWindowExW(0, L"BUTTON", Widen(question.Caption).c_str(),
-                             WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0, parent, nullptr, nullptr, nullptr);
+    frame_ = CreateWindowExW(0, L"BUTTON", Widen(question.Caption).c_str(), WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0,
+                             0, 0, parent, nullptr, nullptr, nullptr);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i] = CreateWindowExW(0, L"BUTTON", Widen(question.Options[i]).c_str(),
-                                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_RADIOBUTTON | BS_MULTILINE, 0, 0,
-                                      0, 0, parent, nullptr, nullptr, nullptr);
+                                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_RADIOBUTTON | BS_MULTILINE, 0, 0, 0,
+                                      0, parent, nullptr, nullptr, nullptr);
         HookControl(options_[i], OptionProc, 0, this);
     }
     // The frame lies under its options, so that it never paints over them.

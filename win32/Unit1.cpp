@@ -19,10 +19,7 @@ constexpr UINT ZoomInCommand = 0x0010;
 constexpr UINT ZoomOutCommand = 0x0020;
 constexpr UINT ZoomResetCommand = 0x0030;
 
-std::wstring MenuItem(std::string_view words, std::string_view keys)
-{
-    return Widen(words) + L'\t' + Widen(keys);
-}
+std::wstring MenuItem(std::string_view words, std::string_view keys) { return Widen(words) + L'\t' + Widen(keys); }
 
 void Place(HWND control, RECT bounds, HFONT font)
 {
@@ -87,8 +84,8 @@ void TForm1::CreateControls(const TQuiz& quiz)
     stops_.Add({TFocusTarget::Button1}, Button1->Handle());
 
     // Every control, to notice the first question of an assistive program.
-    std::vector<HWND> controls{Label1->Handle(), Panel1->Handle(), Label11->Handle(), BitBtn1->Handle(),
-                               Button1->Handle(), announcer_->Alert()};
+    std::vector<HWND> controls{Label1->Handle(),  Panel1->Handle(),  Label11->Handle(),
+                               BitBtn1->Handle(), Button1->Handle(), announcer_->Alert()};
     for (const TRadioGroup* group : groups_) {
         controls.push_back(group->Frame());
         for (int i = 0; i < group->OptionCount(); ++i)
@@ -257,37 +254,21 @@ bool TForm1::PreTranslateMessage(const MSG& message)
         return false;
     const TKeyAction action = form_.Key(*key, stops_.StopOf(GetFocus()));
     switch (action.What) {
-    case TKeyAction::Kind::Pass:
-        return false;
-    case TKeyAction::Kind::Nothing:
-        break;
-    case TKeyAction::Kind::Focus:
-        FocusControl(stops_.ControlOf(action.Stop));
-        break;
+    case TKeyAction::Kind::Pass: return false;
+    case TKeyAction::Kind::Nothing: break;
+    case TKeyAction::Kind::Focus: FocusControl(stops_.ControlOf(action.Stop)); break;
     case TKeyAction::Kind::Select: {
         HWND option = stops_.ControlOf(action.Stop);
         FocusControl(option);
         Command(option, BN_CLICKED);
         break;
     }
-    case TKeyAction::Kind::ClickTally:
-        Command(Label11->Handle(), BN_CLICKED);
-        break;
-    case TKeyAction::Kind::Reset:
-        Command(BitBtn1->Handle(), BN_CLICKED);
-        break;
-    case TKeyAction::Kind::Finish:
-        Command(Button1->Handle(), BN_CLICKED);
-        break;
-    case TKeyAction::Kind::ZoomIn:
-        Show(form_.ZoomIn());
-        break;
-    case TKeyAction::Kind::ZoomOut:
-        Show(form_.ZoomOut());
-        break;
-    case TKeyAction::Kind::ZoomReset:
-        Show(form_.ZoomReset());
-        break;
+    case TKeyAction::Kind::ClickTally: Command(Label11->Handle(), BN_CLICKED); break;
+    case TKeyAction::Kind::Reset: Command(BitBtn1->Handle(), BN_CLICKED); break;
+    case TKeyAction::Kind::Finish: Command(Button1->Handle(), BN_CLICKED); break;
+    case TKeyAction::Kind::ZoomIn: Show(form_.ZoomIn()); break;
+    case TKeyAction::Kind::ZoomOut: Show(form_.ZoomOut()); break;
+    case TKeyAction::Kind::ZoomReset: Show(form_.ZoomReset()); break;
     }
     return true;
 }
@@ -347,18 +328,11 @@ void TForm1::StartAccessibleNotes()
 LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_GETOBJECT:
-        StartAccessibleNotes();
-        break;
-    case WM_COMMAND:
-        Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-        return 0;
+    case WM_GETOBJECT: StartAccessibleNotes(); break;
+    case WM_COMMAND: Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam)); return 0;
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        return ControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_DRAWITEM:
-        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
+    case WM_CTLCOLORBTN: return ControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM: DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -382,8 +356,7 @@ LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         palette_.Reread();
         RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
         break;
-    default:
-        break;
+    default: break;
     }
     return TForm::WindowProc(message, wParam, lParam);
 }

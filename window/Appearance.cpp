@@ -4,10 +4,7 @@
 
 #include <QWidget>
 
-QString ToQString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 namespace {
 
@@ -20,10 +17,7 @@ TDesktopColours Resolve(const QPalette& desktop)
 
 }  // namespace
 
-QColor ToQColor(TColor colour, const QPalette& desktop)
-{
-    return QColor::fromRgb(ToRgb(colour, Resolve(desktop)));
-}
+QColor ToQColor(TColor colour, const QPalette& desktop) { return QColor::fromRgb(ToRgb(colour, Resolve(desktop))); }
 
 QPalette DesignPalette(const QPalette& desktop)
 {

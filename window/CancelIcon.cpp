@@ -71,7 +71,4 @@ private:
 
 }  // namespace
 
-QIcon CancelIcon()
-{
-    return QIcon(new TCancelIconEngine);
-}
+QIcon CancelIcon() { return QIcon(new TCancelIconEngine); }

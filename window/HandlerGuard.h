@@ -14,8 +14,7 @@ void ShowErrorBox(QWidget* parent, const QString& message);
 
 // Wraps an event handler so that no exception crosses Qt's event loop, where it
 // would be undefined behaviour.
-template <class Handler>
-auto Guarded(QWidget* parent, Handler handler)
+template <class Handler> auto Guarded(QWidget* parent, Handler handler)
 {
     return [parent, handler = std::move(handler)] {
         try {

@@ -16,7 +16,10 @@ TKeyPress ToKeyPress(const QKeyEvent& event)
         return press;
     switch (event.key()) {
     case Qt::Key_Tab: press.Key = TKey::Tab; break;
-    case Qt::Key_Backtab: press.Key = TKey::Tab; press.Shift = true; break;
+    case Qt::Key_Backtab:
+        press.Key = TKey::Tab;
+        press.Shift = true;
+        break;
     case Qt::Key_Escape: press.Key = TKey::Escape; break;
     case Qt::Key_Return: press.Key = TKey::Return; break;
     case Qt::Key_Enter: press.Key = TKey::Enter; break;

@@ -14,10 +14,7 @@ const QRegularExpression NotInstalled(QStringLiteral(R"re(Could not find the Qt 
 const QRegularExpression NotStarted(QStringLiteral(R"re(Could not load the Qt platform plugin "([^"]*)")re"));
 const QRegularExpression Available(QStringLiteral(R"re(Available platform plugins are: ([^\n]*?)\.?\s*(\n|$))re"));
 
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QString Reason(const QString& message)
 {
@@ -48,16 +45,17 @@ QString PlatformFailures::Describe(const QString& fatalMessage) const
         return {};
     QStringList parts;
     for (const Failure& failure : failures_) {
-        QString why = !failure.installed       ? Text(Words::NoPlatformPlugin)
-                      : failure.reasons.isEmpty() ? Text(Words::PlatformDidNotStart)
-                                                  : failure.reasons.join(QStringLiteral("; "));
+        QString why = !failure.installed ? Text(Words::NoPlatformPlugin)
+            : failure.reasons.isEmpty()  ? Text(Words::PlatformDidNotStart)
+                                         : failure.reasons.join(QStringLiteral("; "));
         parts << QStringLiteral("%1 (%2 %3)").arg(why, Text(Words::PlatformNamed), failure.platform);
     }
     QStringList available;
     if (const auto list = Available.match(fatalMessage); list.hasMatch())
         available = list.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     available.sort();
-    parts << (available.isEmpty() ? Text(Words::NoAvailablePlatforms)
-                                  : Text(Words::AvailablePlatforms) + QStringLiteral(": ") + available.join(QStringLiteral(", ")));
+    parts << (available.isEmpty()
+                  ? Text(Words::NoAvailablePlatforms)
+                  : Text(Words::AvailablePlatforms) + QStringLiteral(": ") + available.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral("; "));
 }

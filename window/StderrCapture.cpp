@@ -19,10 +19,7 @@ StderrCapture::StderrCapture()
     }
 }
 
-StderrCapture::~StderrCapture()
-{
-    Release();
-}
+StderrCapture::~StderrCapture() { Release(); }
 
 QByteArray StderrCapture::TakeNew()
 {

@@ -2,15 +2,9 @@
 
 #include "window/TLabel.h"
 
-TAccessibleLabel::TAccessibleLabel(TLabel* label)
-    : QAccessibleWidget(label, QAccessible::StaticText)
-{
-}
+TAccessibleLabel::TAccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-TLabel* TAccessibleLabel::Label() const
-{
-    return static_cast<TLabel*>(widget());
-}
+TLabel* TAccessibleLabel::Label() const { return static_cast<TLabel*>(widget()); }
 
 QString TAccessibleLabel::text(QAccessible::Text kind) const
 {
@@ -19,10 +13,7 @@ QString TAccessibleLabel::text(QAccessible::Text kind) const
     return QAccessibleWidget::text(kind);
 }
 
-bool TAccessibleLabel::Pressable() const
-{
-    return Label()->TabStop();
-}
+bool TAccessibleLabel::Pressable() const { return Label()->TabStop(); }
 
 QStringList TAccessibleLabel::actionNames() const
 {

@@ -2,15 +2,9 @@
 
 #include "window/TRadioOption.h"
 
-TAccessibleOption::TAccessibleOption(TRadioOption* option)
-    : QAccessibleWidget(option, QAccessible::RadioButton)
-{
-}
+TAccessibleOption::TAccessibleOption(TRadioOption* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
 
-TRadioOption* TAccessibleOption::Option() const
-{
-    return static_cast<TRadioOption*>(widget());
-}
+TRadioOption* TAccessibleOption::Option() const { return static_cast<TRadioOption*>(widget()); }
 
 QAccessible::State TAccessibleOption::state() const
 {
@@ -20,21 +14,17 @@ QAccessible::State TAccessibleOption::state() const
     return state;
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TAccessibleOption::relations(
-    QAccessible::Relation match) const
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TAccessibleOption::relations(QAccessible::Relation match) const
 {
     auto all = QAccessibleWidget::relations(match);
     QAccessibleInterface* block = parent();
-    all.removeIf([block](const auto& relation) {
-        return relation.second == QAccessible::Label && relation.first == block;
-    });
+    all.removeIf(
+        [block](const auto& relation) { return relation.second == QAccessible::Label && relation.first == block; });
     return all;
 }
 
-QStringList TAccessibleOption::actionNames() const
-{
-    return {pressAction()};
-}
+QStringList TAccessibleOption::actionNames() const { return {pressAction()}; }
 
 // Selecting by assistive technology is a click, as Space is.
 void TAccessibleOption::doAction(const QString& actionName)

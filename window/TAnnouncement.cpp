@@ -1,7 +1,6 @@
 #include "window/TAnnouncement.h"
 
-TAnnouncement::TAnnouncement(QWidget* parent)
-    : QWidget(parent)
+TAnnouncement::TAnnouncement(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -16,6 +15,4 @@ void TAnnouncement::Announce(const QString& message)
     show();
 }
 
-void TAnnouncement::paintEvent(QPaintEvent*)
-{
-}
+void TAnnouncement::paintEvent(QPaintEvent*) {}

@@ -38,8 +38,7 @@ TBounds WorkAreaAt(TBounds outer)
 
 }  // namespace
 
-TForm::TForm(TBounds designed)
-    : designed_(designed)
+TForm::TForm(TBounds designed) : designed_(designed)
 {
     const TBounds outer = FitToWorkArea(designed, WorkAreaAt(designed));
     outerSize_ = QSize(outer.Width, outer.Height);
@@ -97,8 +96,8 @@ void TForm::FitZoomed(int percent)
 bool TForm::event(QEvent* event)
 {
     const bool handled = QScrollArea::event(event);
-    if (!outerSizeTaken_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize
-                             || event->type() == QEvent::Show))
+    if (!outerSizeTaken_
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
         TakeOuterSize();
     return handled;
 }
@@ -109,7 +108,7 @@ void TForm::TakeOuterSize()
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
     const std::optional<TExtent> client = ClientInsideFrame({outerSize_.width(), outerSize_.height()},
-                                                             {frame.width(), frame.height()}, {width(), height()});
+                                                            {frame.width(), frame.height()}, {width(), height()});
     if (!client)
         return;
     outerSizeTaken_ = true;

@@ -7,8 +7,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-TLabel::TLabel(const QString& caption, QWidget* parent)
-    : QLabel(caption, parent)
+TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -21,10 +20,7 @@ void TLabel::SetCaption(const QString& caption)
     adjustSize();
 }
 
-void TLabel::SetColor(const QColor& colour)
-{
-    SetBackgroundColour(this, colour);
-}
+void TLabel::SetColor(const QColor& colour) { SetBackgroundColour(this, colour); }
 
 void TLabel::mousePressEvent(QMouseEvent* event)
 {

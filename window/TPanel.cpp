@@ -5,8 +5,7 @@
 
 #include <QPainter>
 
-TPanel::TPanel(const QString& caption, QWidget* parent)
-    : QLabel(caption, parent)
+TPanel::TPanel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
@@ -19,15 +18,9 @@ void TPanel::SetCaption(const QString& caption)
     setToolTip(caption);
 }
 
-void TPanel::SetFontColor(const QColor& colour)
-{
-    SetTextColour(this, colour);
-}
+void TPanel::SetFontColor(const QColor& colour) { SetTextColour(this, colour); }
 
-void TPanel::SetColor(const QColor& colour)
-{
-    SetBackgroundColour(this, colour);
-}
+void TPanel::SetColor(const QColor& colour) { SetBackgroundColour(this, colour); }
 
 void TPanel::SetZoom(int percent)
 {

@@ -11,7 +11,9 @@
 #include <QResizeEvent>
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
-    : QGroupBox(caption, parent), buttons_(this), columns_(columns)
+    : QGroupBox(caption, parent),
+      buttons_(this),
+      columns_(columns)
 {
     setFocusPolicy(Qt::NoFocus);
     for (const QString& item : items) {
@@ -45,15 +47,9 @@ void TRadioGroup::SetItemIndex(int index)
     }
 }
 
-void TRadioGroup::SetColor(const QColor& colour)
-{
-    SetBackgroundColour(this, colour);
-}
+void TRadioGroup::SetColor(const QColor& colour) { SetBackgroundColour(this, colour); }
 
-QColor TRadioGroup::Color() const
-{
-    return palette().color(QPalette::Window);
-}
+QColor TRadioGroup::Color() const { return palette().color(QPalette::Window); }
 
 void TRadioGroup::SetAccessibleTexts(const QString& name, const QString& description)
 {
@@ -120,8 +116,9 @@ void TRadioGroup::paintEvent(QPaintEvent*)
 
     const int inset = Zoomed(6, zoom_), margin = Zoomed(2, zoom_);
     const QRect caption = QRect(inset, 0, metrics.horizontalAdvance(Caption()) + 2 * margin, metrics.height())
-                          & rect().adjusted(0, 0, -inset, 0);
+        & rect().adjusted(0, 0, -inset, 0);
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption.adjusted(margin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Caption());
+    painter.drawText(caption.adjusted(margin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     Caption());
 }

@@ -6,8 +6,7 @@
 
 #include <QPainter>
 
-TVerdictMark::TVerdictMark(QWidget* parent)
-    : QLabel(parent)
+TVerdictMark::TVerdictMark(QWidget* parent) : QLabel(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     hide();
@@ -32,9 +31,8 @@ void TVerdictMark::paintEvent(QPaintEvent*)
     const qreal margin = 2 * scale;
     const QRectF box = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
     if (correct_) {
-        const QPointF tick[] = {{box.left(), box.center().y()},
-                                {box.left() + box.width() * 0.4, box.bottom()},
-                                {box.right(), box.top()}};
+        const QPointF tick[] = {
+            {box.left(), box.center().y()}, {box.left() + box.width() * 0.4, box.bottom()}, {box.right(), box.top()}};
         painter.drawPolyline(tick, 3);
     } else {
         painter.drawLine(box.topLeft(), box.bottomRight());

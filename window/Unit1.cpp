@@ -37,7 +37,10 @@ void Place(QWidget* control, TBounds bounds)
 }  // namespace
 
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
-    : TForm(layout.Window), layout_(layout), form_(quiz, layout), zoom_(form_.View().Zoom)
+    : TForm(layout.Window),
+      layout_(layout),
+      form_(quiz, layout),
+      zoom_(form_.View().Zoom)
 {
     InstallAccessibleControls();
     setWindowTitle(ToQString(layout.Caption));
@@ -56,8 +59,7 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
 void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
 {
     QWidget* client = Client();
-    TRadioGroup** const named[] = {&RadioGroup1, &RadioGroup2, &RadioGroup3,
-                                   &RadioGroup4, &RadioGroup5, &RadioGroup6};
+    TRadioGroup** const named[] = {&RadioGroup1, &RadioGroup2, &RadioGroup3, &RadioGroup4, &RadioGroup5, &RadioGroup6};
     const std::size_t blocks = std::min(static_cast<std::size_t>(form_.BlockCount()), std::size(named));
 
     const auto createRadioGroup = [&](std::size_t q) {
@@ -154,8 +156,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         // The background only: a control's own click is the control's, and the event
         // passed on from an ignoring control arrives at the client over that control.
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        if (menuEvent->reason() == QContextMenuEvent::Mouse ? watched == Client() && !Client()->childAt(menuEvent->pos())
-                                                            : watched == QApplication::focusWidget() || watched == Client()) {
+        if (menuEvent->reason() == QContextMenuEvent::Mouse
+                ? watched == Client() && !Client()->childAt(menuEvent->pos())
+                : watched == QApplication::focusWidget() || watched == Client()) {
             ShowZoomMenu(menuEvent->globalPos());
             return true;
         }
@@ -189,11 +192,11 @@ bool TForm1::Key(QKeyEvent* event)
 
     switch (action.What) {
     case TKeyAction::Kind::Pass:
-    case TKeyAction::Kind::Nothing:
-        break;
+    case TKeyAction::Kind::Nothing: break;
     case TKeyAction::Kind::Focus:
         if (QWidget* target = focusStops_.ControlOf(action.Stop)) {
-            const bool forward = press.Key == TKey::Tab ? !press.Shift : press.Key == TKey::Right || press.Key == TKey::Down;
+            const bool forward = press.Key == TKey::Tab ? !press.Shift
+                                                        : press.Key == TKey::Right || press.Key == TKey::Down;
             target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             ensureWidgetVisible(target);
         }
@@ -204,24 +207,12 @@ bool TForm1::Key(QKeyEvent* event)
             option->click();
         }
         break;
-    case TKeyAction::Kind::ClickTally:
-        Label11->Click();
-        break;
-    case TKeyAction::Kind::Reset:
-        BitBtn1->click();
-        break;
-    case TKeyAction::Kind::Finish:
-        Button1->click();
-        break;
-    case TKeyAction::Kind::ZoomIn:
-        Show(form_.ZoomIn());
-        break;
-    case TKeyAction::Kind::ZoomOut:
-        Show(form_.ZoomOut());
-        break;
-    case TKeyAction::Kind::ZoomReset:
-        Show(form_.ZoomReset());
-        break;
+    case TKeyAction::Kind::ClickTally: Label11->Click(); break;
+    case TKeyAction::Kind::Reset: BitBtn1->click(); break;
+    case TKeyAction::Kind::Finish: Button1->click(); break;
+    case TKeyAction::Kind::ZoomIn: Show(form_.ZoomIn()); break;
+    case TKeyAction::Kind::ZoomOut: Show(form_.ZoomOut()); break;
+    case TKeyAction::Kind::ZoomReset: Show(form_.ZoomReset()); break;
     }
     return true;
 }

@@ -15,8 +15,8 @@ namespace {
 
 HWND Child(HWND parent, const wchar_t* kind, std::string_view text, DWORD style, TBounds bounds, HFONT font)
 {
-    HWND child = CreateWindowExW(0, kind, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, bounds.Left,
-                                 bounds.Top, bounds.Width, bounds.Height, parent, nullptr, nullptr, nullptr);
+    HWND child = CreateWindowExW(0, kind, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, bounds.Left, bounds.Top,
+                                 bounds.Width, bounds.Height, parent, nullptr, nullptr, nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
@@ -63,8 +63,8 @@ int main(int argc, char** argv)
         const int columnWidth = (group.Width - 10) / layout.RadioGroups[q].Columns;
         const int rowHeight = (group.Height - lineHeight - 5) / rows;
         for (int i = 0; i < 4; ++i) {
-            const TBounds cell{group.Left + (i / rows) * columnWidth + 8, group.Top + lineHeight + 1 + (i % rows) * rowHeight,
-                               columnWidth, rowHeight};
+            const TBounds cell{group.Left + (i / rows) * columnWidth + 8,
+                               group.Top + lineHeight + 1 + (i % rows) * rowHeight, columnWidth, rowHeight};
             Child(form, L"BUTTON", quiz.Questions[q].Options[static_cast<std::size_t>(i)],
                   BS_AUTORADIOBUTTON | BS_MULTILINE | (i == 0 ? WS_GROUP : 0), cell, font);
         }

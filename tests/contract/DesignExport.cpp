@@ -19,15 +19,12 @@ namespace {
 constexpr int LowestLine = 8;
 constexpr int HighestLine = 40;
 
-std::string Text(std::string_view text)
-{
-    return JsonString(text);
-}
+std::string Text(std::string_view text) { return JsonString(text); }
 
 std::string Box(TBounds b)
 {
-    return "[" + std::to_string(b.Left) + "," + std::to_string(b.Top) + "," + std::to_string(b.Width) + "," +
-           std::to_string(b.Height) + "]";
+    return "[" + std::to_string(b.Left) + "," + std::to_string(b.Top) + "," + std::to_string(b.Width) + ","
+        + std::to_string(b.Height) + "]";
 }
 
 // A desktop's own colour has no fixed value: null.
@@ -47,13 +44,14 @@ std::string Control(TBounds bounds, std::string_view caption, std::string extra 
 
 std::string Design(const TQuiz& quiz, const TFormLayout& layout)
 {
-    std::string out = "{\"title\":" + Text(layout.Caption) + ",\"outer\":" + Box(layout.Window) +
-                      ",\"colour\":" + Colour(layout.Color) + ",\"extent\":" + Box(ContentExtent(layout));
+    std::string out = "{\"title\":" + Text(layout.Caption) + ",\"outer\":" + Box(layout.Window)
+        + ",\"colour\":" + Colour(layout.Color) + ",\"extent\":" + Box(ContentExtent(layout));
     out += ",\"heading\":" + Control(layout.Label1.Bounds, layout.Label1.Caption);
-    out += ",\"tally\":" + Control(layout.Label11.Bounds, layout.Label11.Caption,
-                                   ",\"colour\":" + Colour(layout.Label11.Colour.value_or(layout.Color)));
-    out += ",\"panel\":" + Control(layout.Panel1.Bounds, layout.Panel1.Caption,
-                                   ",\"text_colour\":" + Colour(layout.Panel1.Font.Colour));
+    out += ",\"tally\":"
+        + Control(layout.Label11.Bounds, layout.Label11.Caption,
+                  ",\"colour\":" + Colour(layout.Label11.Colour.value_or(layout.Color)));
+    out += ",\"panel\":"
+        + Control(layout.Panel1.Bounds, layout.Panel1.Caption, ",\"text_colour\":" + Colour(layout.Panel1.Font.Colour));
     out += ",\"reset\":" + Control(layout.BitBtn1.Bounds, layout.BitBtn1.Caption);
     out += ",\"end\":" + Control(layout.Button1.Bounds, layout.Button1.Caption);
     out += ",\"blocks\":[";
@@ -61,9 +59,9 @@ std::string Design(const TQuiz& quiz, const TFormLayout& layout)
         const TQuestion& question = quiz.Questions[q];
         const TRadioGroupLayout& group = layout.RadioGroups[q];
         out += q ? ",{" : "{";
-        out += "\"bounds\":" + Box(group.Bounds) + ",\"columns\":" + std::to_string(group.Columns) +
-               ",\"caption\":" + Text(question.Caption) + ",\"key\":" + std::to_string(question.AnswerKey) +
-               ",\"mark\":" + Box(VerdictMarkBounds(group.Bounds)) + ",\"options\":[";
+        out += "\"bounds\":" + Box(group.Bounds) + ",\"columns\":" + std::to_string(group.Columns)
+            + ",\"caption\":" + Text(question.Caption) + ",\"key\":" + std::to_string(question.AnswerKey)
+            + ",\"mark\":" + Box(VerdictMarkBounds(group.Bounds)) + ",\"options\":[";
         for (std::size_t i = 0; i < question.Options.size(); ++i)
             out += (i ? "," : "") + Text(question.Options[i]);
         // Option cells relative to the block, one list per line height of its font.
@@ -79,9 +77,8 @@ std::string Design(const TQuiz& quiz, const TFormLayout& layout)
     out += "],\"bands\":[";
     for (std::size_t b = 0; b < quiz.GradeScale.size(); ++b) {
         const TGradeBand& band = quiz.GradeScale[b];
-        out += (b ? ",{" : "{") + std::string("\"low\":") + std::to_string(band.Low) +
-               ",\"high\":" + std::to_string(band.High) + ",\"text\":" + Text(band.Text) +
-               ",\"colour\":" + Colour(band.Colour) + "}";
+        out += (b ? ",{" : "{") + std::string("\"low\":") + std::to_string(band.Low) + ",\"high\":"
+            + std::to_string(band.High) + ",\"text\":" + Text(band.Text) + ",\"colour\":" + Colour(band.Colour) + "}";
     }
     return out + "]}";
 }

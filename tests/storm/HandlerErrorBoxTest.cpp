@@ -45,9 +45,11 @@ QMessageBox* OpenMessageBox()
 class FailingForm : public TForm1 {
 public:
     FailingForm(QString failing, Thrown thrown, QString message)
-        : TForm1(Test1Quiz, Test1Layout), failing_(std::move(failing)), thrown_(thrown), message_(std::move(message))
-    {
-    }
+        : TForm1(Test1Quiz, Test1Layout),
+          failing_(std::move(failing)),
+          thrown_(thrown),
+          message_(std::move(message))
+    {}
 
     void RadioGroup2Click(QObject* sender) override
     {
@@ -95,7 +97,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<Thrown>("thrown");
         QTest::addColumn<QString>("message");  // empty: any text will do
-        QTest::addColumn<int>("pressKey");     // 0: a mouse click on the control; else the key that presses it
+        QTest::addColumn<int>("pressKey");  // 0: a mouse click on the control; else the key that presses it
         QTest::newRow("runtime_error from the end-of-test button")
             << QStringLiteral("Button1") << Thrown::RuntimeError << QStringLiteral("Сбой при подсчёте: 42") << 0;
         QTest::newRow("runtime_error from a change of selection")
@@ -120,7 +122,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         QWidget* target = control == QLatin1String("RadioGroup2") ? static_cast<QWidget*>(form.RadioGroup2->Option(1))
-                          : control == QLatin1String("Button1")   ? static_cast<QWidget*>(form.Button1)
+            : control == QLatin1String("Button1")                 ? static_cast<QWidget*>(form.Button1)
                                                                   : static_cast<QWidget*>(form.BitBtn1);
 
         SeenBox seen;

@@ -9,8 +9,7 @@ QuizWindowModel::QuizWindowModel(const TQuiz& quiz)
       tallyLine_("Количество набранных баллов"),
       panelCaption_("Оценка"),
       panelFontColour_(0x000080)
-{
-}
+{}
 
 void QuizWindowModel::Select(int block, int option)
 {
@@ -78,14 +77,10 @@ void QuizWindowModel::ClickFinishButton()
 int QuizWindowModel::FocusRank(const Focus& focus) const
 {
     switch (focus.Where) {
-    case Focus::Kind::Option:
-        return focus.Block;
-    case Focus::Kind::TallyLine:
-        return BlockCount();
-    case Focus::Kind::ResetButton:
-        return BlockCount() + 1;
-    case Focus::Kind::FinishButton:
-        return BlockCount() + 2;
+    case Focus::Kind::Option: return focus.Block;
+    case Focus::Kind::TallyLine: return BlockCount();
+    case Focus::Kind::ResetButton: return BlockCount() + 1;
+    case Focus::Kind::FinishButton: return BlockCount() + 2;
     }
     return -1;
 }

@@ -64,7 +64,8 @@ StormAction Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 StormAction RandomClick(const TForm1& form, std::mt19937& random)
 {
     const auto& groups = form.RadioGroups();
-    const TRadioGroup* group = groups[static_cast<std::size_t>(Uniform(random, 0, static_cast<int>(groups.size()) - 1))];
+    const TRadioGroup* group =
+        groups[static_cast<std::size_t>(Uniform(random, 0, static_cast<int>(groups.size()) - 1))];
     const int roll = Uniform(random, 0, 99);
     if (roll < 40)
         return Click(PointIn(InClient(group->Option(Uniform(random, 0, group->OptionCount() - 1)), form), random));
@@ -115,8 +116,7 @@ StormAction RandomKey(std::mt19937& random)
 QString Describe(const StormAction& action)
 {
     switch (action.What) {
-    case StormAction::Kind::Click:
-        return QStringLiteral("click (%1,%2)").arg(action.Point.x()).arg(action.Point.y());
+    case StormAction::Kind::Click: return QStringLiteral("click (%1,%2)").arg(action.Point.x()).arg(action.Point.y());
     case StormAction::Kind::Key:
         return QStringLiteral("key %1").arg(
             QKeySequence(QKeyCombination(action.Modifiers, action.Key)).toString(QKeySequence::PortableText));

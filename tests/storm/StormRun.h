@@ -15,7 +15,7 @@ struct StormVerdict {
     std::size_t FailedAt = 0;  // index of the action after which the window was wrong
     QString Mismatch;
     std::vector<StormAction> Actions;  // as performed, up to and including the failing one
-    QStringList Steps;                 // each action with what it reached
+    QStringList Steps;  // each action with what it reached
     QuizWindowModel::Reached Reached;
 };
 

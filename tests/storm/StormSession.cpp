@@ -12,7 +12,8 @@
 #include <QTest>
 
 StormSession::StormSession(const StormProgram& program)
-    : form_(std::make_unique<TForm1>(*program.Quiz, *program.Layout)), model_(*program.Quiz)
+    : form_(std::make_unique<TForm1>(*program.Quiz, *program.Layout)),
+      model_(*program.Quiz)
 {
     form_->show();
     form_->activateWindow();
@@ -27,10 +28,7 @@ StormSession::StormSession(const StormProgram& program)
 
 StormSession::~StormSession() = default;
 
-bool StormSession::Active() const
-{
-    return QApplication::activeWindow() == form_.get();
-}
+bool StormSession::Active() const { return QApplication::activeWindow() == form_.get(); }
 
 QString StormSession::Name(const QWidget* widget) const
 {
@@ -53,12 +51,9 @@ QWidget* StormSession::Expected(const QuizWindowModel::Focus& focus) const
     switch (focus.Where) {
     case QuizWindowModel::Focus::Kind::Option:
         return form_->RadioGroups()[static_cast<std::size_t>(focus.Block)]->Option(focus.Option);
-    case QuizWindowModel::Focus::Kind::TallyLine:
-        return form_->Label11;
-    case QuizWindowModel::Focus::Kind::ResetButton:
-        return form_->BitBtn1;
-    case QuizWindowModel::Focus::Kind::FinishButton:
-        return form_->Button1;
+    case QuizWindowModel::Focus::Kind::TallyLine: return form_->Label11;
+    case QuizWindowModel::Focus::Kind::ResetButton: return form_->BitBtn1;
+    case QuizWindowModel::Focus::Kind::FinishButton: return form_->Button1;
     }
     return nullptr;
 }
@@ -98,37 +93,20 @@ void StormSession::PerformKey(Qt::Key key, Qt::KeyboardModifiers modifiers, QStr
     QTest::keyClick(target ? target : form_.get(), key, modifiers);
 
     switch (key) {
-    case Qt::Key_Tab:
-        model_.Tab(true);
-        break;
-    case Qt::Key_Backtab:
-        model_.Tab(false);
-        break;
-    case Qt::Key_Left:
-        model_.Arrow(QuizWindowModel::ArrowKey::Left);
-        break;
-    case Qt::Key_Right:
-        model_.Arrow(QuizWindowModel::ArrowKey::Right);
-        break;
-    case Qt::Key_Up:
-        model_.Arrow(QuizWindowModel::ArrowKey::Up);
-        break;
-    case Qt::Key_Down:
-        model_.Arrow(QuizWindowModel::ArrowKey::Down);
-        break;
+    case Qt::Key_Tab: model_.Tab(true); break;
+    case Qt::Key_Backtab: model_.Tab(false); break;
+    case Qt::Key_Left: model_.Arrow(QuizWindowModel::ArrowKey::Left); break;
+    case Qt::Key_Right: model_.Arrow(QuizWindowModel::ArrowKey::Right); break;
+    case Qt::Key_Up: model_.Arrow(QuizWindowModel::ArrowKey::Up); break;
+    case Qt::Key_Down: model_.Arrow(QuizWindowModel::ArrowKey::Down); break;
     case Qt::Key_Escape:
         if (modifiers == Qt::NoModifier)
             model_.Escape();
         break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        model_.Enter();
-        break;
-    case Qt::Key_Space:
-        model_.Space();
-        break;
-    default:
-        break;
+    case Qt::Key_Enter: model_.Enter(); break;
+    case Qt::Key_Space: model_.Space(); break;
+    default: break;
     }
 }
 
@@ -136,15 +114,9 @@ QString StormSession::Perform(const StormAction& action)
 {
     QString reached;
     switch (action.What) {
-    case StormAction::Kind::Click:
-        PerformClick(action.Point, reached);
-        break;
-    case StormAction::Kind::Key:
-        PerformKey(action.Key, action.Modifiers, reached);
-        break;
-    case StormAction::Kind::Resize:
-        form_->resize(action.Size);
-        break;
+    case StormAction::Kind::Click: PerformClick(action.Point, reached); break;
+    case StormAction::Kind::Key: PerformKey(action.Key, action.Modifiers, reached); break;
+    case StormAction::Kind::Resize: form_->resize(action.Size); break;
     }
     // Posted work (repaints, layout, deferred updates) runs as between real events.
     QCoreApplication::processEvents();
@@ -158,19 +130,25 @@ std::optional<QString> StormSession::Mismatch() const
         const TRadioGroup* group = groups[static_cast<std::size_t>(q)];
         if (group->ItemIndex() != model_.Selection(q))
             return QStringLiteral("%1: ItemIndex %2, expected %3")
-                .arg(group->objectName()).arg(group->ItemIndex()).arg(model_.Selection(q));
+                .arg(group->objectName())
+                .arg(group->ItemIndex())
+                .arg(model_.Selection(q));
         for (int i = 0; i < group->OptionCount(); ++i) {
             if (group->Option(i)->isChecked() != (i == model_.Selection(q)))
                 return QStringLiteral("%1 option %2: checked %3 while ItemIndex is %4")
-                    .arg(group->objectName()).arg(i).arg(group->Option(i)->isChecked()).arg(model_.Selection(q));
+                    .arg(group->objectName())
+                    .arg(i)
+                    .arg(group->Option(i)->isChecked())
+                    .arg(model_.Selection(q));
         }
         const auto colour = model_.Colour(q);
         const bool painted = colour != QuizWindowModel::BlockColour::Unpainted;
         const QColor expected = colour == QuizWindowModel::BlockColour::Green ? QColor(0x00, 0x80, 0x00)
-                                                                               : QColor(0xFF, 0x00, 0x00);
+                                                                              : QColor(0xFF, 0x00, 0x00);
         if (group->autoFillBackground() != painted || (painted && group->Color() != expected))
             return QStringLiteral("%1: colour %2 (filled %3), expected %4")
-                .arg(group->objectName(), group->Color().name()).arg(group->autoFillBackground())
+                .arg(group->objectName(), group->Color().name())
+                .arg(group->autoFillBackground())
                 .arg(painted ? expected.name() : QStringLiteral("the window's"));
     }
     const QString tally = QString::fromStdString(model_.TallyLine());

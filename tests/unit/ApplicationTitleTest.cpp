@@ -29,10 +29,7 @@ constexpr TitleCase TitleCases[] = {
 
 class ApplicationTitleTest : public testing::TestWithParam<TitleCase> {};
 
-TEST_P(ApplicationTitleTest, MadeFromTheFileName)
-{
-    EXPECT_EQ(ApplicationTitle(GetParam().Path), GetParam().Title);
-}
+TEST_P(ApplicationTitleTest, MadeFromTheFileName) { EXPECT_EQ(ApplicationTitle(GetParam().Path), GetParam().Title); }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitleTest, testing::ValuesIn(TitleCases),
                          [](const auto& row) { return std::string(row.param.Name); });

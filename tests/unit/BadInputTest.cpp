@@ -58,16 +58,27 @@ TEST(BadInput, OutOfRangeSelectOptionChangesNothing)
             int Option;
         };
         const Call calls[] = {
-            {-1, 0}, {n, 0}, {n, quiz->Questions[0].AnswerKey}, {1000, 0}, {INT_MIN, 0}, {INT_MAX, 0},
+            {-1, 0},
+            {n, 0},
+            {n, quiz->Questions[0].AnswerKey},
+            {1000, 0},
+            {INT_MIN, 0},
+            {INT_MAX, 0},
             // The first question must not restart the tally on a bad option.
-            {0, -1}, {0, 4}, {0, INT_MIN}, {0, INT_MAX},
-            {1, -1}, {1, 4}, {1, key1 + 4},  // key1 + 4 is the key again if the option were wrapped
+            {0, -1},
+            {0, 4},
+            {0, INT_MIN},
+            {0, INT_MAX},
+            {1, -1},
+            {1, 4},
+            {1, key1 + 4},  // key1 + 4 is the key again if the option were wrapped
             {n - 1, INT_MAX},
-            {-1, -1}, {INT_MAX, INT_MIN},
+            {-1, -1},
+            {INT_MAX, INT_MIN},
         };
         for (const Call& call : calls) {
-            SCOPED_TRACE(testing::Message() << "questions " << n << ", SelectOption(" << call.Question << ", "
-                                            << call.Option << ")");
+            SCOPED_TRACE(testing::Message()
+                         << "questions " << n << ", SelectOption(" << call.Question << ", " << call.Option << ")");
             TQuizState state = BusyState(*quiz);
             const Snapshot before = Take(state);
             ASSERT_EQ(before.Score, 3);

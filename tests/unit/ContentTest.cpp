@@ -88,12 +88,14 @@ TEST(Content, GradeScalesAreExact)
         std::string_view Text;
         std::uint32_t Rgb;  // written out, so a wrong named colour shows as well
     };
-    const std::vector<Band> test1 = {
-        {0, 2, "Плохо!", 0xFF0000}, {3, 3, "Удовлетворительно!", 0x0000FF},
-        {4, 4, "Хорошо!", 0xFFFF00}, {5, 5, "Отлично!", 0x800080}};
-    const std::vector<Band> test2 = {
-        {0, 2, "Плохо!", 0xFF0000}, {3, 4, "Удовлетворительно!", 0x0000FF},
-        {5, 5, "Хорошо!", 0xFFFF00}, {6, 6, "Отлично!", 0x800080}};
+    const std::vector<Band> test1 = {{0, 2, "Плохо!", 0xFF0000},
+                                     {3, 3, "Удовлетворительно!", 0x0000FF},
+                                     {4, 4, "Хорошо!", 0xFFFF00},
+                                     {5, 5, "Отлично!", 0x800080}};
+    const std::vector<Band> test2 = {{0, 2, "Плохо!", 0xFF0000},
+                                     {3, 4, "Удовлетворительно!", 0x0000FF},
+                                     {5, 5, "Хорошо!", 0xFFFF00},
+                                     {6, 6, "Отлично!", 0x800080}};
     for (const auto& [name, quiz, expected] :
          {std::tuple{"Test1", &Test1Quiz, &test1}, std::tuple{"Test2", &Test2Quiz, &test2}}) {
         SCOPED_TRACE(name);
@@ -156,7 +158,7 @@ TEST(Content, TextsThatAreEasyToGetWrongAreExact)
     struct Row {
         const TQuiz* Quiz;
         int Question;  // 1-based, as shown
-        int Option;    // 0-based; -1 for the caption
+        int Option;  // 0-based; -1 for the caption
         std::string_view Expected;
     };
     const Row rows[] = {
@@ -175,11 +177,11 @@ TEST(Content, TextsThatAreEasyToGetWrongAreExact)
         {&Test1Quiz, 5, 3, "4. глюкоза"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << (row.Quiz == &Test1Quiz ? "Test1" : "Test2") << " question "
-                                        << row.Question << " option " << row.Option);
+        SCOPED_TRACE(testing::Message() << (row.Quiz == &Test1Quiz ? "Test1" : "Test2") << " question " << row.Question
+                                        << " option " << row.Option);
         const TQuestion& question = row.Quiz->Questions[static_cast<std::size_t>(row.Question - 1)];
-        const std::string_view actual =
-            row.Option < 0 ? question.Caption : question.Options[static_cast<std::size_t>(row.Option)];
+        const std::string_view actual = row.Option < 0 ? question.Caption
+                                                       : question.Options[static_cast<std::size_t>(row.Option)];
         EXPECT_EQ(actual, row.Expected);
     }
 }

@@ -108,12 +108,12 @@ const KeyCase Cases[] = {
 
 std::string Describe(const TKeyAction& action)
 {
-    static const char* const kinds[] = {"Pass",   "Nothing", "Focus",   "Select",   "ClickTally",
-                                        "Reset",  "Finish",  "ZoomIn",  "ZoomOut",  "ZoomReset"};
+    static const char* const kinds[] = {"Pass",  "Nothing", "Focus",  "Select",  "ClickTally",
+                                        "Reset", "Finish",  "ZoomIn", "ZoomOut", "ZoomReset"};
     std::string text = kinds[static_cast<int>(action.What)];
     if (action.What == Kind::Focus || action.What == Kind::Select)
         text += " target " + std::to_string(static_cast<int>(action.Stop.Target)) + " block "
-                + std::to_string(action.Stop.Block) + " option " + std::to_string(action.Stop.Option);
+            + std::to_string(action.Stop.Block) + " option " + std::to_string(action.Stop.Option);
     return text;
 }
 

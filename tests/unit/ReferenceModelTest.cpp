@@ -119,9 +119,7 @@ TEST(ReferenceModel, RandomSessionsAgreeAfterEveryStep)
         TQuizState state(quiz);
         ReferenceQuiz model(quiz);
         std::string actions;
-        const auto note = [&actions](const std::string& action) {
-            actions += (actions.empty() ? "" : " ") + action;
-        };
+        const auto note = [&actions](const std::string& action) { actions += (actions.empty() ? "" : " ") + action; };
         std::string problem = Mismatch(state, model);
         const std::size_t steps = 1 + below(MaxSteps);
 

@@ -9,14 +9,10 @@
 inline std::ostream& operator<<(std::ostream& out, const TTabStop& stop)
 {
     switch (stop.Target) {
-    case TFocusTarget::Option:
-        return out << "block " << stop.Block << " option " << stop.Option;
-    case TFocusTarget::Label11:
-        return out << "Label11";
-    case TFocusTarget::BitBtn1:
-        return out << "BitBtn1";
-    case TFocusTarget::Button1:
-        return out << "Button1";
+    case TFocusTarget::Option: return out << "block " << stop.Block << " option " << stop.Option;
+    case TFocusTarget::Label11: return out << "Label11";
+    case TFocusTarget::BitBtn1: return out << "BitBtn1";
+    case TFocusTarget::Button1: return out << "Button1";
     }
     return out;
 }

@@ -5,10 +5,7 @@
 #include <optional>
 #include <ostream>
 
-inline std::ostream& operator<<(std::ostream& out, TExtent e)
-{
-    return out << e.Width << 'x' << e.Height;
-}
+inline std::ostream& operator<<(std::ostream& out, TExtent e) { return out << e.Width << 'x' << e.Height; }
 
 namespace {
 

@@ -13,8 +13,8 @@ TEST(Zoom, StepsUpAndDownAndHoldsAtTheEnds)
     struct Row {
         int From, In, Out;
     };
-    const Row rows[] = {{100, 125, 100}, {125, 150, 100}, {175, 200, 150}, {200, 250, 175}, {250, 300, 200},
-                        {300, 300, 250}};
+    const Row rows[] = {{100, 125, 100}, {125, 150, 100}, {175, 200, 150},
+                        {200, 250, 175}, {250, 300, 200}, {300, 300, 250}};
     for (const Row& row : rows) {
         EXPECT_EQ(ZoomedIn(row.From), row.In) << "from " << row.From;
         EXPECT_EQ(ZoomedOut(row.From), row.Out) << "from " << row.From;

@@ -25,17 +25,14 @@ std::string Utf8(const std::wstring& text)
 {
     if (text.empty())
         return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                           nullptr);
     std::string out(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), length, nullptr, nullptr);
     return out;
 }
 
-std::string Json(const std::wstring& text)
-{
-    return JsonString(Utf8(text));
-}
+std::string Json(const std::wstring& text) { return JsonString(Utf8(text)); }
 
 std::wstring Text(HWND window)
 {
@@ -69,10 +66,10 @@ std::string Children(HWND parent, HWND focus)
         const LONG style = GetWindowLongW(child, GWL_STYLE);
         const bool button = ClassOf(child) == L"Button";
         const int checked = button ? static_cast<int>(SendMessageW(child, BM_GETCHECK, 0, 0)) : 0;
-        out += "{\"class\":" + Json(ClassOf(child)) + ",\"text\":" + Json(Text(child)) +
-               ",\"style\":" + std::to_string(style) + ",\"checked\":" + std::to_string(checked) +
-               ",\"visible\":" + (IsWindowVisible(child) ? "true" : "false") +
-               ",\"focused\":" + (child == focus ? "true" : "false") + ",\"rect\":" + Rect(child) + "}";
+        out += "{\"class\":" + Json(ClassOf(child)) + ",\"text\":" + Json(Text(child))
+            + ",\"style\":" + std::to_string(style) + ",\"checked\":" + std::to_string(checked)
+            + ",\"visible\":" + (IsWindowVisible(child) ? "true" : "false")
+            + ",\"focused\":" + (child == focus ? "true" : "false") + ",\"rect\":" + Rect(child) + "}";
     }
     return out + "]";
 }
@@ -86,8 +83,8 @@ std::wstring TipText(HWND tip, DWORD process)
         return {};
     constexpr std::size_t textOffset = 512;
     constexpr std::size_t textChars = 1024;
-    auto* remote = static_cast<char*>(VirtualAllocEx(target, nullptr, textOffset + textChars * sizeof(wchar_t),
-                                                     MEM_COMMIT, PAGE_READWRITE));
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(target, nullptr, textOffset + textChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
     std::wstring text;
     if (remote) {
         TTTOOLINFOW info{};
@@ -147,23 +144,20 @@ bool Look(const wchar_t* title)
                   client.bottom);
     const LONG style = GetWindowLongW(form, GWL_STYLE);
 
-    std::string out = "{\"title\":" + Json(Text(form)) + ",\"rect\":" + Rect(form) + ",\"client\":" + clientText +
-                      ",\"hscroll\":" + ((style & WS_HSCROLL) ? "true" : "false") +
-                      ",\"vscroll\":" + ((style & WS_VSCROLL) ? "true" : "false") +
-                      ",\"active\":" + (gui.hwndActive == form ? "true" : "false") +
-                      ",\"zoomed\":" + (IsZoomed(form) ? "true" : "false") +
-                      ",\"iconic\":" + (IsIconic(form) ? "true" : "false") +
-                      ",\"desktop\":[" + std::to_string(GetSysColor(COLOR_WINDOW)) + "," +
-                      std::to_string(GetSysColor(COLOR_WINDOWTEXT)) + "," + std::to_string(GetSysColor(COLOR_BTNFACE)) +
-                      "]" +
-                      ",\"controls\":" + Children(form, gui.hwndFocus) + ",\"boxes\":[";
+    std::string out = "{\"title\":" + Json(Text(form)) + ",\"rect\":" + Rect(form) + ",\"client\":" + clientText
+        + ",\"hscroll\":" + ((style & WS_HSCROLL) ? "true" : "false") + ",\"vscroll\":"
+        + ((style & WS_VSCROLL) ? "true" : "false") + ",\"active\":" + (gui.hwndActive == form ? "true" : "false")
+        + ",\"zoomed\":" + (IsZoomed(form) ? "true" : "false") + ",\"iconic\":" + (IsIconic(form) ? "true" : "false")
+        + ",\"desktop\":[" + std::to_string(GetSysColor(COLOR_WINDOW)) + ","
+        + std::to_string(GetSysColor(COLOR_WINDOWTEXT)) + "," + std::to_string(GetSysColor(COLOR_BTNFACE)) + "]"
+        + ",\"controls\":" + Children(form, gui.hwndFocus) + ",\"boxes\":[";
     Search search{process, {}, {}};
     EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&search));
     for (std::size_t i = 0; i < search.boxes.size(); ++i) {
         if (i)
             out += ",";
-        out += "{\"title\":" + Json(Text(search.boxes[i])) + ",\"rect\":" + Rect(search.boxes[i]) +
-               ",\"controls\":" + Children(search.boxes[i], gui.hwndFocus) + "}";
+        out += "{\"title\":" + Json(Text(search.boxes[i])) + ",\"rect\":" + Rect(search.boxes[i])
+            + ",\"controls\":" + Children(search.boxes[i], gui.hwndFocus) + "}";
     }
     out += "],\"tips\":[";
     for (std::size_t i = 0; i < search.tips.size(); ++i) {
@@ -189,11 +183,10 @@ void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG c
     GUITHREADINFO gui{};
     gui.cbSize = sizeof(gui);
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &gui);
-    const std::string out = std::string("{\"event\":\"") + (event == EVENT_SYSTEM_ALERT ? "alert" : "namechange") +
-                            "\",\"text\":" + Json(text) + ",\"class\":" + Json(ClassOf(window)) +
-                            ",\"object\":" + std::to_string(object) + ",\"child\":" + std::to_string(child) +
-                            ",\"rect\":" + Rect(window) + ",\"focus\":" + Json(gui.hwndFocus ? Text(gui.hwndFocus) : L"") +
-                            "}";
+    const std::string out = std::string("{\"event\":\"") + (event == EVENT_SYSTEM_ALERT ? "alert" : "namechange")
+        + "\",\"text\":" + Json(text) + ",\"class\":" + Json(ClassOf(window)) + ",\"object\":" + std::to_string(object)
+        + ",\"child\":" + std::to_string(child) + ",\"rect\":" + Rect(window)
+        + ",\"focus\":" + Json(gui.hwndFocus ? Text(gui.hwndFocus) : L"") + "}";
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -202,8 +195,7 @@ void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG c
 DWORD WINAPI EndWithInput(void*)
 {
     char line[64];
-    while (std::fgets(line, sizeof(line), stdin)) {
-    }
+    while (std::fgets(line, sizeof(line), stdin)) {}
     PostThreadMessageW(listenerThread, WM_QUIT, 0, 0);
     return 0;
 }
@@ -220,8 +212,8 @@ int Listen(const wchar_t* title)
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, before anyone posts to it
     HWINEVENTHOOK alerts = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, Heard, process, 0,
                                            WINEVENT_OUTOFCONTEXT);
-    HWINEVENTHOOK names = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Heard, process,
-                                          0, WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK names = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Heard, process, 0,
+                                          WINEVENT_OUTOFCONTEXT);
     if (!alerts || !names)
         return 1;
     std::puts("ready");
@@ -250,8 +242,8 @@ int SendDpiChange(const wchar_t* title, int dpi, RECT suggested)
     void* remote = VirtualAllocEx(target, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
     DWORD_PTR result = 0;
     const bool sent = remote && WriteProcessMemory(target, remote, &suggested, sizeof(suggested), nullptr)
-                      && SendMessageTimeoutW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
-                                             SMTO_NORMAL, 20000, &result);
+        && SendMessageTimeoutW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote), SMTO_NORMAL,
+                               20000, &result);
     if (remote)
         VirtualFreeEx(target, remote, 0, MEM_RELEASE);
     CloseHandle(target);

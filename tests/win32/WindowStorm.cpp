@@ -38,8 +38,21 @@ struct TProgram {
 };
 
 // Every key the window's rules know, with the modifiers the storm tries.
-enum class TStormKey { Tab, ShiftTab, Left, Right, Up, Down, Escape, ShiftEscape, CtrlEscape, AltEscape, Return,
-                       KeypadEnter, Space };
+enum class TStormKey {
+    Tab,
+    ShiftTab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Escape,
+    ShiftEscape,
+    CtrlEscape,
+    AltEscape,
+    Return,
+    KeypadEnter,
+    Space
+};
 
 struct TKeyStroke {
     TStormKey Key;
@@ -122,8 +135,7 @@ void HoldModifier(int key, bool down)
 
 class TSession {
 public:
-    explicit TSession(const TProgram& program)
-        : form_(*program.Quiz, *program.Layout), model_(*program.Quiz)
+    explicit TSession(const TProgram& program) : form_(*program.Quiz, *program.Layout), model_(*program.Quiz)
     {
         ShowWindow(form_.Handle(), SW_SHOWNORMAL);
         SetForegroundWindow(form_.Handle());
@@ -176,7 +188,7 @@ std::string TSession::Name(HWND control) const
             return "RadioGroup" + std::to_string(q + 1) + " frame";
     }
     const std::pair<HWND, const char*> named[] = {
-        {form_.Handle(), "the window"},   {form_.Label1->Handle(), "Label1"},   {form_.Label11->Handle(), "Label11"},
+        {form_.Handle(), "the window"},     {form_.Label1->Handle(), "Label1"},   {form_.Label11->Handle(), "Label11"},
         {form_.Panel1->Handle(), "Panel1"}, {form_.BitBtn1->Handle(), "BitBtn1"}, {form_.Button1->Handle(), "Button1"}};
     for (const auto& [handle, name] : named) {
         if (handle == control)
@@ -190,12 +202,9 @@ HWND TSession::Expected(const QuizWindowModel::Focus& focus) const
     switch (focus.Where) {
     case QuizWindowModel::Focus::Kind::Option:
         return form_.RadioGroups()[static_cast<std::size_t>(focus.Block)]->Option(focus.Option);
-    case QuizWindowModel::Focus::Kind::TallyLine:
-        return form_.Label11->Handle();
-    case QuizWindowModel::Focus::Kind::ResetButton:
-        return form_.BitBtn1->Handle();
-    case QuizWindowModel::Focus::Kind::FinishButton:
-        return form_.Button1->Handle();
+    case QuizWindowModel::Focus::Kind::TallyLine: return form_.Label11->Handle();
+    case QuizWindowModel::Focus::Kind::ResetButton: return form_.BitBtn1->Handle();
+    case QuizWindowModel::Focus::Kind::FinishButton: return form_.Button1->Handle();
     }
     return nullptr;
 }
@@ -209,8 +218,8 @@ std::string TSession::Click(POINT point)
     HWND target = ChildWindowFromPointEx(form, point, CWP_SKIPINVISIBLE);
     POINT screen = point;
     ClientToScreen(form, &screen);
-    if (!target || (target != form && SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) ==
-                                          HTTRANSPARENT))
+    if (!target
+        || (target != form && SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT))
         target = form;
     POINT local = screen;
     ScreenToClient(target, &local);
@@ -285,26 +294,26 @@ std::optional<std::string> TSession::Mismatch() const
         for (int i = 0; i < group.OptionCount(); ++i) {
             const bool checked = SendMessageW(group.Option(i), BM_GETCHECK, 0, 0) == BST_CHECKED;
             if (checked != (i == expected))
-                return name + " option " + std::to_string(i) + (checked ? " checked" : " unchecked") +
-                       ", expected selection " + std::to_string(expected);
+                return name + " option " + std::to_string(i) + (checked ? " checked" : " unchecked")
+                    + ", expected selection " + std::to_string(expected);
         }
         if (group.ItemIndex() != expected)
             return name + ": ItemIndex " + std::to_string(group.ItemIndex()) + ", expected " + std::to_string(expected);
         const auto colour = model_.Colour(q);
         const std::optional<TColor> fill = colour == QuizWindowModel::BlockColour::Unpainted ? std::nullopt
-                                           : colour == QuizWindowModel::BlockColour::Green ? std::optional(clGreen)
+            : colour == QuizWindowModel::BlockColour::Green                                  ? std::optional(clGreen)
                                                                                              : std::optional(clRed);
         if (group.Color != fill)
-            return name + ": fill " + (group.Color ? std::to_string(group.Color->Rgb) : "none") + ", expected " +
-                   (fill ? std::to_string(fill->Rgb) : "none");
+            return name + ": fill " + (group.Color ? std::to_string(group.Color->Rgb) : "none") + ", expected "
+                + (fill ? std::to_string(fill->Rgb) : "none");
     }
     if (const std::string tally = WindowText(form_.Label11->Handle()); tally != model_.TallyLine())
         return "Label11 reads \"" + tally + "\", expected \"" + model_.TallyLine() + "\"";
     if (const std::string grade = WindowText(form_.Panel1->Handle()); grade != model_.PanelCaption())
         return "Panel1 reads \"" + grade + "\", expected \"" + model_.PanelCaption() + "\"";
     if (form_.Panel1->FontColor.Rgb != model_.PanelFontColour())
-        return "Panel1 font colour " + std::to_string(form_.Panel1->FontColor.Rgb) + ", expected " +
-               std::to_string(model_.PanelFontColour());
+        return "Panel1 font colour " + std::to_string(form_.Panel1->FontColor.Rgb) + ", expected "
+            + std::to_string(model_.PanelFontColour());
     const HWND expectedFocus = Expected(model_.FocusedControl());
     if (GetFocus() != expectedFocus)
         return "focus on " + Name(GetFocus()) + ", expected " + Name(expectedFocus);
@@ -338,7 +347,8 @@ TAction RandomAction(const TForm1& form, std::mt19937& random)
     }
     HWND window = form.Handle();
     const auto& groups = form.RadioGroups();
-    const TRadioGroup& group = *groups[static_cast<std::size_t>(Uniform(random, 0, static_cast<int>(groups.size()) - 1))];
+    const TRadioGroup& group =
+        *groups[static_cast<std::size_t>(Uniform(random, 0, static_cast<int>(groups.size()) - 1))];
     const int roll = Uniform(random, 0, 99);
     RECT client{};
     GetClientRect(window, &client);
@@ -386,10 +396,7 @@ TVerdict Play(const TProgram& program, const std::vector<TAction>* actions, std:
     return verdict;
 }
 
-TVerdict Replay(const TProgram& program, const std::vector<TAction>& actions)
-{
-    return Play(program, &actions, 0, 0);
-}
+TVerdict Replay(const TProgram& program, const std::vector<TAction>& actions) { return Play(program, &actions, 0, 0); }
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback)
 {
@@ -434,7 +441,8 @@ bool Storm(const TProgram& program, std::uint32_t firstSeed, std::size_t total)
         reached.Finishes += verdict.Reached.Finishes;
         reached.Resets += verdict.Reached.Resets;
     }
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                               - start);
     std::printf("%s: %zu actions from seed %u on, %lld ms; reached %lld changes of selection, %lld tallies, "
                 "%lld ends of test, %lld resets\n",
                 program.Name, total, firstSeed, static_cast<long long>(elapsed.count()), reached.SelectionChanges,

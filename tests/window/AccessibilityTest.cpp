@@ -12,10 +12,7 @@
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 // Every text a screen reader can read anywhere in the window: names and descriptions.
 QStringList EveryText(QAccessibleInterface* node)
@@ -55,12 +52,15 @@ void AccessibilityTest::namesReadNaturallyWhileTextsStayExact_data()
     QTest::addColumn<QString>("spoken");
     QTest::newRow("Test1 option run together") << "Test1" << 0 << 0 << "1.спирты и минеральные кислоты"
                                                << "1. спирты и минеральные кислоты";
-    QTest::newRow("Test1 option already spaced") << "Test1" << 4 << 2 << "3. мальтоза" << "3. мальтоза";
+    QTest::newRow("Test1 option already spaced") << "Test1" << 4 << 2 << "3. мальтоза"
+                                                 << "3. мальтоза";
     QTest::newRow("Test1 question run together") << "Test1" << 1 << -1 << "2.Гидролизу подвергается"
                                                  << "2. Гидролизу подвергается";
-    QTest::newRow("Test2 letter run together") << "Test2" << 2 << 2 << "в)ZnCl2" << "в) ZnCl2";
+    QTest::newRow("Test2 letter run together") << "Test2" << 2 << 2 << "в)ZnCl2"
+                                               << "в) ZnCl2";
     QTest::newRow("Test2 question keeps its trailing space")
-        << "Test2" << 0 << -1 << "1.Соль гидролизуется по аниону- это " << "1. Соль гидролизуется по аниону- это ";
+        << "Test2" << 0 << -1 << "1.Соль гидролизуется по аниону- это "
+        << "1. Соль гидролизуется по аниону- это ";
 }
 
 void AccessibilityTest::namesReadNaturallyWhileTextsStayExact()
@@ -142,9 +142,8 @@ void AccessibilityTest::announcements_data()
         ClickOption(form, 0, 3);
         PressKey(Qt::Key_Escape);
     }) << "Ответы и оценка сброшены";
-    QTest::newRow("reset by Space on Обнуление") << "Test2" << Steps([](TForm1&) {
-        PressKey(Qt::Key_Space);
-    }) << "Ответы и оценка сброшены";
+    QTest::newRow("reset by Space on Обнуление")
+        << "Test2" << Steps([](TForm1&) { PressKey(Qt::Key_Space); }) << "Ответы и оценка сброшены";
 }
 
 void AccessibilityTest::announcements()
@@ -197,20 +196,20 @@ void AccessibilityTest::verdictsOnlyAfterEndOfTest()
     Click(form->Button1);
     QCOMPARE(Accessible(form->RadioGroup1)->text(QAccessible::Name),
              QStringLiteral("1. При гидролизе жиров образуются. Верно"));
-    QCOMPARE(Accessible(form->RadioGroup2)->text(QAccessible::Name), QStringLiteral("2. Гидролизу подвергается. Верно"));
-    QCOMPARE(Accessible(form->RadioGroup3)->text(QAccessible::Name), QStringLiteral("3. Гидролизу подвергается. Неверно"));
+    QCOMPARE(Accessible(form->RadioGroup2)->text(QAccessible::Name),
+             QStringLiteral("2. Гидролизу подвергается. Верно"));
+    QCOMPARE(Accessible(form->RadioGroup3)->text(QAccessible::Name),
+             QStringLiteral("3. Гидролизу подвергается. Неверно"));
 
     // The verdict stays with the block, as its colour does, through a reset and new answers.
     PressKey(Qt::Key_Escape);
     ClickOption(*form, 2, 2);
-    QCOMPARE(Accessible(form->RadioGroup3)->text(QAccessible::Name), QStringLiteral("3. Гидролизу подвергается. Неверно"));
+    QCOMPARE(Accessible(form->RadioGroup3)->text(QAccessible::Name),
+             QStringLiteral("3. Гидролизу подвергается. Неверно"));
 }
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateAccessibilityTest()
-{
-    return std::make_unique<AccessibilityTest>();
-}
+std::unique_ptr<QObject> CreateAccessibilityTest() { return std::make_unique<AccessibilityTest>(); }
 
 #include "AccessibilityTest.moc"

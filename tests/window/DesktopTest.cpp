@@ -17,10 +17,7 @@
 
 namespace {
 
-QImage Grab(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // How many pixels from `from`, stepping by (dx, dy), have the colour of the first.
 int RunLength(const QImage& image, QPoint from, int dx, int dy)
@@ -37,10 +34,7 @@ int DevicePixelsPerLine(const QWidget* widget)
     return std::max(1, static_cast<int>(std::lround(widget->devicePixelRatioF())));
 }
 
-std::uint32_t Rgb(const QColor& colour)
-{
-    return colour.rgb() & 0xFFFFFF;
-}
+std::uint32_t Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFF; }
 
 QPalette DarkDesktop()
 {
@@ -91,8 +85,7 @@ double IndicatorContrast(const TForm1& form)
 TextContrasts Contrasts(const TForm1& form)
 {
     const auto of = [](const QWidget* text, const QWidget* background, QPalette::ColorRole role) {
-        return ContrastRatio(Rgb(text->palette().color(QPalette::WindowText)),
-                             Rgb(background->palette().color(role)));
+        return ContrastRatio(Rgb(text->palette().color(QPalette::WindowText)), Rgb(background->palette().color(role)));
     };
     return {of(form.Label1, &form, QPalette::Window), of(OptionOf(form, 0, 0), form.RadioGroup1, QPalette::Window),
             of(form.Label11, form.Label11, QPalette::Window), of(form.Panel1, form.Panel1, QPalette::Window),
@@ -182,10 +175,7 @@ void DesktopTest::clippedGradeIsShownWholeOnHover()
     QCOMPARE(form->Panel1->toolTip(), QString());
 }
 
-void DesktopTest::darkDesktopGivesTheClassicLightColours_data()
-{
-    blockFramesEndAtTheBlockEdge_data();
-}
+void DesktopTest::darkDesktopGivesTheClassicLightColours_data() { blockFramesEndAtTheBlockEdge_data(); }
 
 void DesktopTest::darkDesktopGivesTheClassicLightColours()
 {
@@ -232,9 +222,6 @@ void DesktopTest::paletteChangeWhileOpen()
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateDesktopTest()
-{
-    return std::make_unique<DesktopTest>();
-}
+std::unique_ptr<QObject> CreateDesktopTest() { return std::make_unique<DesktopTest>(); }
 
 #include "DesktopTest.moc"

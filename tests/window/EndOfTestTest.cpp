@@ -35,21 +35,27 @@ void EndOfTestTest::blocksAndGrade_data()
     QTest::addColumn<QColor>("gradeColour");
     const QColor blue(0x00, 0x00, 0xFF), yellow(0xFF, 0xFF, 0x00), purple(0x80, 0x00, 0x80);
     // Test1 keys: 3, 1, 2, 3, 3; bands 0-2, 3, 4, 5.
-    QTest::newRow("Test1 nothing answered") << "Test1" << Answers{-1, -1, -1, -1, -1} << "RRRRR" << "Плохо!" << Red;
-    QTest::newRow("Test1 2 right") << "Test1" << Answers{3, 0, 2, -1, 0} << "GRGRR" << "Плохо!" << Red;
+    QTest::newRow("Test1 nothing answered") << "Test1" << Answers{-1, -1, -1, -1, -1} << "RRRRR"
+                                            << "Плохо!" << Red;
+    QTest::newRow("Test1 2 right") << "Test1" << Answers{3, 0, 2, -1, 0} << "GRGRR"
+                                   << "Плохо!" << Red;
     QTest::newRow("Test1 3 right") << "Test1" << Answers{3, 1, 2, -1, -1} << "GGGRR"
                                    << "Удовлетворительно!" << blue;
-    QTest::newRow("Test1 4 right") << "Test1" << Answers{3, 1, 2, 3, 0} << "GGGGR" << "Хорошо!" << yellow;
-    QTest::newRow("Test1 5 right") << "Test1" << Answers{3, 1, 2, 3, 3} << "GGGGG" << "Отлично!" << purple;
+    QTest::newRow("Test1 4 right") << "Test1" << Answers{3, 1, 2, 3, 0} << "GGGGR"
+                                   << "Хорошо!" << yellow;
+    QTest::newRow("Test1 5 right") << "Test1" << Answers{3, 1, 2, 3, 3} << "GGGGG"
+                                   << "Отлично!" << purple;
     // Test2 keys: 0, 1, 3, 2, 1, 0; bands 0-2, 3-4, 5, 6.
-    QTest::newRow("Test2 nothing answered") << "Test2" << Answers{-1, -1, -1, -1, -1, -1} << "RRRRRR" << "Плохо!"
-                                            << Red;
+    QTest::newRow("Test2 nothing answered") << "Test2" << Answers{-1, -1, -1, -1, -1, -1} << "RRRRRR"
+                                            << "Плохо!" << Red;
     QTest::newRow("Test2 3 right") << "Test2" << Answers{0, 1, 3, 0, 0, 1} << "GGGRRR"
                                    << "Удовлетворительно!" << blue;
     QTest::newRow("Test2 4 right") << "Test2" << Answers{1, 1, 3, 2, 1, -1} << "RGGGGR"
                                    << "Удовлетворительно!" << blue;
-    QTest::newRow("Test2 5 right") << "Test2" << Answers{0, 1, 3, 2, 1, 3} << "GGGGGR" << "Хорошо!" << yellow;
-    QTest::newRow("Test2 6 right") << "Test2" << Answers{0, 1, 3, 2, 1, 0} << "GGGGGG" << "Отлично!" << purple;
+    QTest::newRow("Test2 5 right") << "Test2" << Answers{0, 1, 3, 2, 1, 3} << "GGGGGR"
+                                   << "Хорошо!" << yellow;
+    QTest::newRow("Test2 6 right") << "Test2" << Answers{0, 1, 3, 2, 1, 0} << "GGGGGG"
+                                   << "Отлично!" << purple;
 }
 
 void EndOfTestTest::blocksAndGrade()
@@ -116,9 +122,6 @@ void EndOfTestTest::scoreWithoutBandLeavesPanelAlone()
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateEndOfTestTest()
-{
-    return std::make_unique<EndOfTestTest>();
-}
+std::unique_ptr<QObject> CreateEndOfTestTest() { return std::make_unique<EndOfTestTest>(); }
 
 #include "EndOfTestTest.moc"

@@ -90,9 +90,9 @@ void KeyboardTest::tabCycle_data()
         << "Test1" << Clicks{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 1}} << false << Qt::Key_Backtab
         << QStringList{"q3o0", "q2o3", "q1o2", "q0o1", "Button1", "BitBtn1", "Label11", "q4o1"};
     // Reset leaves the focus on an option no longer selected; Tab goes on from its block.
-    QTest::newRow("after reset, Tab")
-        << "Test1" << Clicks{{0, 3}, {2, 1}} << true << Qt::Key_Tab
-        << QStringList{"q3o0", "q4o0", "Label11", "BitBtn1", "Button1", "q0o0", "q1o0", "q2o0"};
+    QTest::newRow("after reset, Tab") << "Test1" << Clicks{{0, 3}, {2, 1}} << true << Qt::Key_Tab
+                                      << QStringList{"q3o0",    "q4o0", "Label11", "BitBtn1",
+                                                     "Button1", "q0o0", "q1o0",    "q2o0"};
     QTest::newRow("after reset, Shift+Tab")
         << "Test1" << Clicks{{0, 3}, {2, 1}} << true << Qt::Key_Backtab
         << QStringList{"q1o0", "q0o0", "Button1", "BitBtn1", "Label11", "q4o0", "q3o0", "q2o0"};
@@ -185,16 +185,16 @@ void KeyboardTest::keysOnTallyLine_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("tally");
     const QString untouched = QStringLiteral("Количество набранных баллов");
-    QTest::newRow("Space shows the tally") << "Test1" << Clicks{{0, 3}, {1, 1}} << Qt::Key_Space
-                                           << Qt::KeyboardModifiers{} << "2";
-    QTest::newRow("Enter shows the tally") << "Test1" << Clicks{{1, 1}, {1, 0}, {1, 1}} << Qt::Key_Return
-                                           << Qt::KeyboardModifiers{} << "2";
-    QTest::newRow("keypad Enter shows the tally") << "Test2" << Clicks{} << Qt::Key_Enter
-                                                  << Qt::KeyboardModifiers{Qt::KeypadModifier} << "0";
-    QTest::newRow("Ctrl+Enter shows nothing") << "Test1" << Clicks{{1, 1}} << Qt::Key_Return
-                                              << Qt::KeyboardModifiers{Qt::ControlModifier} << untouched;
-    QTest::newRow("a letter shows nothing") << "Test1" << Clicks{{1, 1}} << Qt::Key_A << Qt::KeyboardModifiers{}
-                                            << untouched;
+    QTest::newRow("Space shows the tally")
+        << "Test1" << Clicks{{0, 3}, {1, 1}} << Qt::Key_Space << Qt::KeyboardModifiers{} << "2";
+    QTest::newRow("Enter shows the tally")
+        << "Test1" << Clicks{{1, 1}, {1, 0}, {1, 1}} << Qt::Key_Return << Qt::KeyboardModifiers{} << "2";
+    QTest::newRow("keypad Enter shows the tally")
+        << "Test2" << Clicks{} << Qt::Key_Enter << Qt::KeyboardModifiers{Qt::KeypadModifier} << "0";
+    QTest::newRow("Ctrl+Enter shows nothing")
+        << "Test1" << Clicks{{1, 1}} << Qt::Key_Return << Qt::KeyboardModifiers{Qt::ControlModifier} << untouched;
+    QTest::newRow("a letter shows nothing")
+        << "Test1" << Clicks{{1, 1}} << Qt::Key_A << Qt::KeyboardModifiers{} << untouched;
 }
 
 void KeyboardTest::keysOnTallyLine()
@@ -304,9 +304,6 @@ void KeyboardTest::arrowsOnPushButtonsWalkKeyboardOrder()
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateKeyboardTest()
-{
-    return std::make_unique<KeyboardTest>();
-}
+std::unique_ptr<QObject> CreateKeyboardTest() { return std::make_unique<KeyboardTest>(); }
 
 #include "KeyboardTest.moc"

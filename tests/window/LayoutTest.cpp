@@ -36,8 +36,8 @@ void LayoutTest::controlBounds_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("bounds");
     const auto row = [](const char* program, const char* control, QRect bounds) {
-        QTest::addRow("%s %s", program, control) << QString::fromLatin1(program) << QString::fromLatin1(control)
-                                                 << bounds;
+        QTest::addRow("%s %s", program, control)
+            << QString::fromLatin1(program) << QString::fromLatin1(control) << bounds;
     };
     row("Test1", "RadioGroup1", {56, 64, 401, 89});
     row("Test1", "RadioGroup2", {56, 160, 401, 73});
@@ -192,10 +192,14 @@ void LayoutTest::labelsKeepTheirCornerAndFitTheirText_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QPoint>("corner");
-    QTest::newRow("Test1 heading") << "Test1" << "Label1" << QPoint(64, 16);
-    QTest::newRow("Test1 tally line") << "Test1" << "Label11" << QPoint(152, 560);
-    QTest::newRow("Test2 heading") << "Test2" << "Label1" << QPoint(144, 16);
-    QTest::newRow("Test2 tally line") << "Test2" << "Label11" << QPoint(96, 576);
+    QTest::newRow("Test1 heading") << "Test1"
+                                   << "Label1" << QPoint(64, 16);
+    QTest::newRow("Test1 tally line") << "Test1"
+                                      << "Label11" << QPoint(152, 560);
+    QTest::newRow("Test2 heading") << "Test2"
+                                   << "Label1" << QPoint(144, 16);
+    QTest::newRow("Test2 tally line") << "Test2"
+                                      << "Label11" << QPoint(96, 576);
 }
 
 void LayoutTest::labelsKeepTheirCornerAndFitTheirText()
@@ -269,9 +273,6 @@ void LayoutTest::shrinkingScrollsAndMovesNothing()
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateLayoutTest()
-{
-    return std::make_unique<LayoutTest>();
-}
+std::unique_ptr<QObject> CreateLayoutTest() { return std::make_unique<LayoutTest>(); }
 
 #include "LayoutTest.moc"

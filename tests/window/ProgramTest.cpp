@@ -71,9 +71,6 @@ void ProgramTest::iconOffersEachSizeAsTheSameFlask()
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateProgramTest()
-{
-    return std::make_unique<ProgramTest>();
-}
+std::unique_ptr<QObject> CreateProgramTest() { return std::make_unique<ProgramTest>(); }
 
 #include "ProgramTest.moc"

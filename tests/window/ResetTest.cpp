@@ -48,8 +48,7 @@ void ResetTest::resetClearsOnlyGradeAndSelections()
 
     switch (way) {
     case Way::ButtonClick:
-    case Way::EscapeOnOption:
-        break;
+    case Way::EscapeOnOption: break;
     case Way::EscapeOnButton1:
         // From the third block back over the second and the first.
         for (int i = 0; i < 3; ++i)
@@ -75,15 +74,9 @@ void ResetTest::resetClearsOnlyGradeAndSelections()
         focusBefore = form->BitBtn1;  // a click gives the button the focus
         break;
     case Way::EscapeOnOption:
-    case Way::EscapeOnButton1:
-        PressKey(Qt::Key_Escape);
-        break;
-    case Way::EnterOnBitBtn1:
-        PressKey(Qt::Key_Return);
-        break;
-    case Way::SpaceOnBitBtn1:
-        PressKey(Qt::Key_Space);
-        break;
+    case Way::EscapeOnButton1: PressKey(Qt::Key_Escape); break;
+    case Way::EnterOnBitBtn1: PressKey(Qt::Key_Return); break;
+    case Way::SpaceOnBitBtn1: PressKey(Qt::Key_Space); break;
     }
 
     for (std::size_t q = 0; q < form->RadioGroups().size(); ++q) {
@@ -150,9 +143,6 @@ void ResetTest::enterAndSpacePressFocusedButton1()
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateResetTest()
-{
-    return std::make_unique<ResetTest>();
-}
+std::unique_ptr<QObject> CreateResetTest() { return std::make_unique<ResetTest>(); }
 
 #include "ResetTest.moc"

@@ -26,8 +26,7 @@ void TallyTest::tallyLineShowsRunningTally_data()
     // Test1 keys: 3, 1, 2, 3, 3. Test2 keys: 0, 1, 3, 2, 1, 0.
     QTest::newRow("nothing selected") << "Test1" << Clicks{} << "0";
     QTest::newRow("first question right") << "Test1" << Clicks{{0, 3}} << "1";
-    QTest::newRow("every question right once")
-        << "Test1" << Clicks{{0, 3}, {1, 1}, {2, 2}, {3, 3}, {4, 3}} << "5";
+    QTest::newRow("every question right once") << "Test1" << Clicks{{0, 3}, {1, 1}, {2, 2}, {3, 3}, {4, 3}} << "5";
     // right +1, wrong +0, right again +1
     QTest::newRow("back onto the right option counts again") << "Test1" << Clicks{{1, 1}, {1, 0}, {1, 1}} << "2";
     QTest::newRow("a change in the first question restarts")
@@ -106,9 +105,6 @@ void TallyTest::clickOnSelectedOptionIsRaisedAndRefused()
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateTallyTest()
-{
-    return std::make_unique<TallyTest>();
-}
+std::unique_ptr<QObject> CreateTallyTest() { return std::make_unique<TallyTest>(); }
 
 #include "TallyTest.moc"

@@ -36,20 +36,11 @@ TRadioOption* OptionOf(const TForm1& form, int question, int option)
     return form.RadioGroups().at(static_cast<std::size_t>(question))->Option(option);
 }
 
-void Click(QWidget* widget, QPoint at)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-}
+void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at); }
 
-void Click(QWidget* widget)
-{
-    Click(widget, QPoint(widget->width() - 3, widget->height() / 2));
-}
+void Click(QWidget* widget) { Click(widget, QPoint(widget->width() - 3, widget->height() / 2)); }
 
-void ClickOption(const TForm1& form, int question, int option)
-{
-    Click(OptionOf(form, question, option));
-}
+void ClickOption(const TForm1& form, int question, int option) { Click(OptionOf(form, question, option)); }
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {

@@ -21,10 +21,7 @@ namespace {
 
 using Keys = QList<QKeyCombination>;
 
-QRect ToQRect(TBounds bounds)
-{
-    return {bounds.Left, bounds.Top, bounds.Width, bounds.Height};
-}
+QRect ToQRect(TBounds bounds) { return {bounds.Left, bounds.Top, bounds.Width, bounds.Height}; }
 
 // Every control's rectangle and font, by name, in client coordinates.
 QStringList Geometry(const TForm1& form)
@@ -55,8 +52,10 @@ QStringList Results(const TForm1& form)
     for (std::size_t q = 0; q < form.RadioGroups().size(); ++q) {
         const TRadioGroup* group = form.RadioGroups()[q];
         const TVerdictMark* mark = form.VerdictMark(static_cast<int>(q));
-        shown << QStringLiteral("%1 %2 %3").arg(group->ItemIndex()).arg(group->Color().name()).arg(
-                     mark ? (mark->Correct() ? "tick" : "cross") : "none");
+        shown << QStringLiteral("%1 %2 %3")
+                     .arg(group->ItemIndex())
+                     .arg(group->Color().name())
+                     .arg(mark ? (mark->Correct() ? "tick" : "cross") : "none");
     }
     shown << form.Label11->Caption() << form.Panel1->Caption() << form.Panel1->FontColor().name()
           << form.Panel1->palette().color(QPalette::Window).name() << form.Color().name();
@@ -74,7 +73,7 @@ bool ZoomedWithin(QRect shown, TBounds design, int zoom)
 {
     const QRect expected = ToQRect(Zoomed(design, zoom));
     return std::abs(shown.left() - expected.left()) <= 1 && std::abs(shown.top() - expected.top()) <= 1
-           && std::abs(shown.width() - expected.width()) <= 1 && std::abs(shown.height() - expected.height()) <= 1;
+        && std::abs(shown.width() - expected.width()) <= 1 && std::abs(shown.height() - expected.height()) <= 1;
 }
 
 // A real press in the window at a client point, scrolled into view first; Qt finds
@@ -169,9 +168,10 @@ void ZoomTest::keys_data()
     QTest::newRow("Ctrl+Plus four times") << Keys(4, ctrl(Qt::Key_Plus)) << 200 << "Масштаб 200%";
     QTest::newRow("past the top") << Keys(9, ctrl(Qt::Key_Plus)) << 300 << "Масштаб 300%";
     QTest::newRow("Ctrl+Minus at the design's size") << Keys{ctrl(Qt::Key_Minus)} << 100 << "";
-    QTest::newRow("up two, keypad minus") << Keys{ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus), keypad(Qt::Key_Minus)}
-                                          << 125 << "Масштаб 125%";
-    QTest::newRow("up three, Ctrl+0") << Keys{ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus), ctrl(Qt::Key_0)}
+    QTest::newRow("up two, keypad minus")
+        << Keys{ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus), keypad(Qt::Key_Minus)} << 125 << "Масштаб 125%";
+    QTest::newRow("up three, Ctrl+0") << Keys{ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus), ctrl(Qt::Key_Plus),
+                                              ctrl(Qt::Key_0)}
                                       << 100 << "Масштаб 100%";
     QTest::newRow("up one, Ctrl+keypad 0") << Keys{ctrl(Qt::Key_Plus), keypad(Qt::Key_0)} << 100 << "Масштаб 100%";
     QTest::newRow("plus, minus and zero without Ctrl")
@@ -227,8 +227,8 @@ void ZoomTest::controlsScaleFromTheDesign()
         const TBounds zoomedGroup = Zoomed(design.Bounds, zoom);
         const int lineHeight = QFontMetrics(ToQFont(layout.Font, zoom)).height();
         for (int i = 0; i < group->OptionCount(); ++i)
-            QCOMPARE(group->Option(i)->geometry(), ToQRect(OptionCell(zoomedGroup, design.Columns, group->OptionCount(),
-                                                                      lineHeight, i)));
+            QCOMPARE(group->Option(i)->geometry(),
+                     ToQRect(OptionCell(zoomedGroup, design.Columns, group->OptionCount(), lineHeight, i)));
         QCOMPARE(InClient(*form, form->VerdictMark(static_cast<int>(q))),
                  ToQRect(Zoomed(VerdictMarkBounds(design.Bounds), zoom)));
     }
@@ -237,7 +237,8 @@ void ZoomTest::controlsScaleFromTheDesign()
     QCOMPARE(InClient(*form, form->Button1), ToQRect(Zoomed(layout.Button1.Bounds, zoom)));
     const int glyph = Zoomed(CancelGlyph.Size, zoom);
     QCOMPARE(form->BitBtn1->iconSize(), QSize(glyph, glyph));
-    for (const auto& [label, design] : {std::pair{form->Label1, &layout.Label1}, std::pair{form->Label11, &layout.Label11}}) {
+    for (const auto& [label, design] :
+         {std::pair{form->Label1, &layout.Label1}, std::pair{form->Label11, &layout.Label11}}) {
         QCOMPARE(InClient(*form, label).topLeft(), ToQRect(Zoomed(design->Bounds, zoom)).topLeft());
         QCOMPARE(label->font().pixelSize(), Zoomed(design->Font.PixelHeight, zoom));
     }
@@ -291,9 +292,10 @@ void ZoomTest::framesAndBevelOnWholeDevicePixels()
     const QRgb light = panel->palette().color(QPalette::Light).rgb();
     const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
     const int midX = 4 * line, midY = image.height() / 2;
-    for (const auto& [from, dx, dy, colour] : {std::tuple{QPoint(0, midY), 1, 0, light}, std::tuple{QPoint(midX, 0), 0, 1, light},
-                                               std::tuple{QPoint(image.width() - 1, midY), -1, 0, dark},
-                                               std::tuple{QPoint(midX, image.height() - 1), 0, -1, dark}}) {
+    for (const auto& [from, dx, dy, colour] :
+         {std::tuple{QPoint(0, midY), 1, 0, light}, std::tuple{QPoint(midX, 0), 0, 1, light},
+          std::tuple{QPoint(image.width() - 1, midY), -1, 0, dark},
+          std::tuple{QPoint(midX, image.height() - 1), 0, -1, dark}}) {
         QCOMPARE(image.pixel(from), colour);
         QCOMPARE(RunLength(image, from, dx, dy), line);
     }
@@ -338,8 +340,10 @@ void ZoomTest::clickAtTheScaledPositionSelects()
     ZoomWithKeys(zoom);
     const TRadioGroupLayout& design = layout.RadioGroups[static_cast<std::size_t>(question)];
     const int lineHeight = QFontMetrics(ToQFont(layout.Font)).height();
-    const TBounds cell = OptionCell(design.Bounds, design.Columns, form->RadioGroups()[0]->OptionCount(), lineHeight, option);
-    const TBounds middle{design.Bounds.Left + cell.Left + cell.Width / 2, design.Bounds.Top + cell.Top + cell.Height / 2, 0, 0};
+    const TBounds cell = OptionCell(design.Bounds, design.Columns, form->RadioGroups()[0]->OptionCount(), lineHeight,
+                                    option);
+    const TBounds middle{design.Bounds.Left + cell.Left + cell.Width / 2,
+                         design.Bounds.Top + cell.Top + cell.Height / 2, 0, 0};
     const TBounds at = Zoomed(middle, zoom);
     ClickClientAt(*form, {at.Left, at.Top});
     QCOMPARE(form->RadioGroups()[static_cast<std::size_t>(question)]->ItemIndex(), option);
@@ -418,8 +422,8 @@ void ZoomTest::contextMenu_data()
     QTest::newRow("larger four times") << QList<int>{0, 0, 0, 0} << 200 << QStringList{in, out, reset};
     QTest::newRow("to the top") << QList<int>{0, 0, 0, 0, 0, 0} << 300 << QStringList{off + in, out, reset};
     QTest::newRow("larger twice, smaller") << QList<int>{0, 0, 1} << 125 << QStringList{in, out, reset};
-    QTest::newRow("larger three times, normal size") << QList<int>{0, 0, 0, 2} << 100
-                                                     << QStringList{in, off + out, off + reset};
+    QTest::newRow("larger three times, normal size")
+        << QList<int>{0, 0, 0, 2} << 100 << QStringList{in, off + out, off + reset};
 }
 
 // A right click on the window's background, where the design has nothing.
@@ -557,9 +561,6 @@ void ZoomTest::focusedControlStaysInView()
 
 }  // namespace
 
-std::unique_ptr<QObject> CreateZoomTest()
-{
-    return std::make_unique<ZoomTest>();
-}
+std::unique_ptr<QObject> CreateZoomTest() { return std::make_unique<ZoomTest>(); }
 
 #include "ZoomTest.moc"

@@ -20,9 +20,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const std::map<QString, std::function<std::unique_ptr<QObject>()>> tests = {
-        {QStringLiteral("LayoutTest"), CreateLayoutTest},       {QStringLiteral("TallyTest"), CreateTallyTest},
-        {QStringLiteral("EndOfTestTest"), CreateEndOfTestTest}, {QStringLiteral("ResetTest"), CreateResetTest},
-        {QStringLiteral("KeyboardTest"), CreateKeyboardTest},   {QStringLiteral("ProgramTest"), CreateProgramTest},
+        {QStringLiteral("LayoutTest"), CreateLayoutTest},
+        {QStringLiteral("TallyTest"), CreateTallyTest},
+        {QStringLiteral("EndOfTestTest"), CreateEndOfTestTest},
+        {QStringLiteral("ResetTest"), CreateResetTest},
+        {QStringLiteral("KeyboardTest"), CreateKeyboardTest},
+        {QStringLiteral("ProgramTest"), CreateProgramTest},
         {QStringLiteral("DesktopTest"), CreateDesktopTest},
         {QStringLiteral("AccessibilityTest"), CreateAccessibilityTest},
         {QStringLiteral("ZoomTest"), CreateZoomTest},

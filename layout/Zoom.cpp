@@ -23,15 +23,19 @@ int ZoomedOut(int percent)
     return here != std::begin(Steps) ? *(here - 1) : percent;
 }
 
-int Zoomed(int designPixels, int percent)
+int Scaled(int designPixels, int numerator, int denominator)
 {
-    return static_cast<int>(std::lround(static_cast<double>(designPixels) * percent / 100.0));
+    return static_cast<int>(std::lround(static_cast<double>(designPixels) * numerator / denominator));
 }
 
-TBounds Zoomed(TBounds design, int percent)
+TBounds Scaled(TBounds design, int numerator, int denominator)
 {
-    const int left = Zoomed(design.Left, percent);
-    const int top = Zoomed(design.Top, percent);
-    return {left, top, Zoomed(design.Left + design.Width, percent) - left,
-            Zoomed(design.Top + design.Height, percent) - top};
+    const auto scale = [&](int pixels) { return Scaled(pixels, numerator, denominator); };
+    const int left = scale(design.Left);
+    const int top = scale(design.Top);
+    return {left, top, scale(design.Left + design.Width) - left, scale(design.Top + design.Height) - top};
 }
+
+int Zoomed(int designPixels, int percent) { return Scaled(designPixels, percent, NormalZoom); }
+
+TBounds Zoomed(TBounds design, int percent) { return Scaled(design, percent, NormalZoom); }

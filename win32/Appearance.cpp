@@ -1,5 +1,7 @@
 #include "win32/Appearance.h"
 
+#include "layout/Zoom.h"
+
 namespace {
 
 int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
@@ -30,13 +32,12 @@ THighContrastQuery highContrastQuery = SystemHighContrast;
 
 }  // namespace
 
-int Scale(int designPixels, int dpi) { return MulDiv(designPixels, dpi, 96); }
+int Scale(int designPixels, int dpi) { return Scaled(designPixels, dpi, DesignDpi); }
 
 RECT ScaleBounds(TBounds design, int dpi)
 {
-    const int left = Scale(design.Left, dpi);
-    const int top = Scale(design.Top, dpi);
-    return {left, top, left + Scale(design.Width, dpi), top + Scale(design.Height, dpi)};
+    const TBounds scaled = Scaled(design, dpi, DesignDpi);
+    return {scaled.Left, scaled.Top, scaled.Left + scaled.Width, scaled.Top + scaled.Height};
 }
 
 const std::wstring& FontFace()

@@ -8,6 +8,7 @@
 #include <string>
 
 // The design's pixels are at 96 dpi.
+inline constexpr int DesignDpi = 96;
 int Scale(int designPixels, int dpi);
 RECT ScaleBounds(TBounds design, int dpi);
 

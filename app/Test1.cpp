@@ -1,4 +1,4 @@
-#include "window/QuizProgram.h"
+#include "app/QuizProgram.h"
 #include "content/Quizzes.h"
 
 int main(int, char** argv) { return RunQuizProgram(argv[0], Test1Quiz, Test1Layout); }

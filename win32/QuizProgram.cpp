@@ -1,4 +1,4 @@
-#include "win32/QuizProgram.h"
+#include "app/QuizProgram.h"
 
 #include "win32/MessageLoop.h"
 #include "win32/Unit1.h"

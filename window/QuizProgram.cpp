@@ -1,4 +1,4 @@
-#include "window/QuizProgram.h"
+#include "app/QuizProgram.h"
 
 #include "form/ApplicationTitle.h"
 #include "form/Words.h"

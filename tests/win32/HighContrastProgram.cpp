@@ -2,7 +2,7 @@
 // on, which Wine never reports; the scheme's colours come from the prefix.
 #include "content/Quizzes.h"
 #include "win32/Appearance.h"
-#include "win32/QuizProgram.h"
+#include "app/QuizProgram.h"
 
 #include <cstring>
 

@@ -95,14 +95,22 @@ check)
     cmake --build build -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests window_tests \
         handler_error_box_test
     (cd build && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" -L 'unit|window' --output-on-failure)
-    # Style drift is reported, never fatal: the build and the tests decide.
-    if command -v clang-format >/dev/null; then
+    # Style drift fails the check in the files a change touches: those that differ from
+    # where the branch left main (committed or not) and new ones; on main itself, all.
+    if command -v clang-format >/dev/null && git rev-parse --git-dir >/dev/null 2>&1; then
+        base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)
+        touched=$({ [ -z "$base" ] || git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h'
+                    git ls-files --others --exclude-standard -- '*.cpp' '*.h'; } | sort -u)
+        [ -n "$touched" ] || touched=$(git ls-files '*.cpp' '*.h')
         drift=()
         while IFS= read -r file; do
             clang-format --style=file "$file" | cmp -s - "$file" || drift+=("$file")
-        done < <(git ls-files '*.cpp' '*.h')
-        [ ${#drift[@]} -eq 0 ] && echo "clang-format: no drift" \
-            || echo "clang-format: ${#drift[@]} files differ from .clang-format (clang-format -i to apply): ${drift[*]}"
+        done <<< "$touched"
+        if [ ${#drift[@]} -ne 0 ]; then
+            echo "clang-format: ${#drift[@]} changed files differ from .clang-format (clang-format -i them): ${drift[*]}" >&2
+            exit 1
+        fi
+        echo "clang-format: no drift"
     fi
     ;;
 build)

@@ -36,9 +36,9 @@ QLabel* Label(const TLabelLayout& design, QWidget* client)
 {
     auto* label = new QLabel(ToQString(design.Caption), client);
     label->setFont(ToQFont(design.Font));
-    SetTextColour(label, ToQColor(design.Font.Colour, client->palette()));
-    if (design.Colour)
-        SetBackgroundColour(label, ToQColor(*design.Colour, client->palette()));
+    SetTextColour(label, ToQColor(design.Font.Color, client->palette()));
+    if (design.Color)
+        SetBackgroundColour(label, ToQColor(*design.Color, client->palette()));
     label->move(design.Bounds.Left, design.Bounds.Top);
     label->adjustSize();
     return label;
@@ -95,8 +95,8 @@ int main(int argc, char** argv)
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFont(ToQFont(layout.Panel1.Font));
-    SetTextColour(panel, ToQColor(layout.Panel1.Font.Colour, window.palette()));
-    SetBackgroundColour(panel, ToQColor(layout.Panel1.Colour, window.palette()));
+    SetTextColour(panel, ToQColor(layout.Panel1.Font.Color, window.palette()));
+    SetBackgroundColour(panel, ToQColor(layout.Panel1.Color, window.palette()));
     Place(panel, layout.Panel1.Bounds);
 
     Label(layout.Label11, client);

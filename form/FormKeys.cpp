@@ -13,7 +13,7 @@ TKeyAction Press(const TTabStop& focus)
 {
     switch (focus.Target) {
     case TFocusTarget::Option: return Do(Kind::Select, focus);
-    case TFocusTarget::Label11: return Do(Kind::ClickTally);
+    case TFocusTarget::Tally: return Do(Kind::ClickTally);
     case TFocusTarget::BitBtn1: return Do(Kind::Reset);
     case TFocusTarget::Button1: return Do(Kind::Finish);
     }
@@ -30,7 +30,7 @@ TKeyAction Arrow(bool forward, const TTabStop& focus, std::span<const int> itemI
         next.Option = ((focus.Option + (forward ? 1 : -1)) % count + count) % count;
         return Do(Kind::Select, next);
     }
-    case TFocusTarget::Label11: return Do(Kind::Nothing);
+    case TFocusTarget::Tally: return Do(Kind::Nothing);
     case TFocusTarget::BitBtn1:
     case TFocusTarget::Button1:
         // On a push button the arrows walk the keyboard order, as the classic desktop's do.
@@ -55,6 +55,13 @@ TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::s
     }
     if (key.Control || key.Alt)
         return Do(Kind::Pass);
+    // The menu key and Shift+F10 open the context menu wherever the focus is, as
+    // across the desktop; F10 alone is the desktop's menu bar key.
+    if (key.Key == TKey::Menu || key.Key == TKey::F10) {
+        if (key.Shift != (key.Key == TKey::F10))
+            return Do(Kind::Pass);
+        return key.AutoRepeat ? Do(Kind::Nothing) : Do(Kind::OpenMenu);
+    }
     switch (key.Key) {
     case TKey::Tab: return Do(Kind::Focus, NextTabStop(itemIndexes, focus ? &*focus : nullptr, !key.Shift));
     case TKey::Escape: return key.Shift ? Do(Kind::Pass) : Do(Kind::Reset);
@@ -78,6 +85,8 @@ TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::s
     case TKey::Plus:
     case TKey::Minus:
     case TKey::Zero:
+    case TKey::Menu:
+    case TKey::F10:
     case TKey::Other: break;
     }
     return Do(Kind::Pass);

@@ -10,8 +10,8 @@
 // and let the desktop have the key only when the action is Pass.
 
 // Enter: the keypad's. Plus: "+", "=" or the keypad's plus; Minus: "-" or the
-// keypad's minus; Zero: "0" on either.
-enum class TKey { Tab, Escape, Return, Enter, Space, Left, Right, Up, Down, Plus, Minus, Zero, Other };
+// keypad's minus; Zero: "0" on either. Menu: the context menu key.
+enum class TKey { Tab, Escape, Return, Enter, Space, Left, Right, Up, Down, Plus, Minus, Zero, Menu, F10, Other };
 
 struct TKeyPress {
     TKey Key = TKey::Other;
@@ -33,6 +33,7 @@ struct TKeyAction {
         ZoomIn,  // one zoom step larger
         ZoomOut,  // one zoom step smaller
         ZoomReset,  // back to the design's size
+        OpenMenu,  // the window's context menu, at the focused control
     };
 
     Kind What = Kind::Pass;

@@ -17,7 +17,7 @@ TQuizForm::TQuizForm(const TQuiz& quiz, const TFormLayout& layout) : layout_(&la
     }
     view_.Tally = layout.Label11.Caption;
     view_.Grade = layout.Panel1.Caption;
-    view_.GradeColour = layout.Panel1.Font.Colour;
+    view_.GradeColour = layout.Panel1.Font.Color;
 }
 
 void TQuizForm::ShowSelections()
@@ -88,6 +88,19 @@ const TFormView& TQuizForm::ZoomIn() { return ShowZoom(ZoomedIn(view_.Zoom)); }
 const TFormView& TQuizForm::ZoomOut() { return ShowZoom(ZoomedOut(view_.Zoom)); }
 
 const TFormView& TQuizForm::ZoomReset() { return ShowZoom(NormalZoom); }
+
+const TFormView* TQuizForm::Wheel(int delta, bool control)
+{
+    constexpr int Notch = 120;
+    if (!control)
+        return nullptr;
+    int percent = view_.Zoom;
+    for (wheel_ += delta; wheel_ >= Notch; wheel_ -= Notch)
+        percent = ZoomedIn(percent);
+    for (; wheel_ <= -Notch; wheel_ += Notch)
+        percent = ZoomedOut(percent);
+    return &ShowZoom(percent);
+}
 
 std::vector<int> TQuizForm::ItemIndexes() const
 {

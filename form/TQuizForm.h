@@ -45,6 +45,10 @@ public:
     const TFormView& ZoomIn();
     const TFormView& ZoomOut();
     const TFormView& ZoomReset();
+    // The wheel turned by `delta` (120 a notch, positive away from the learner).
+    // With Ctrl it zooms a step a notch, as in a browser, a fine-grained wheel once
+    // a whole notch has been turned; none without Ctrl: the wheel scrolls.
+    const TFormView* Wheel(int delta, bool control);
 
     const TFormView& View() const { return view_; }
     const TQuizState& State() const { return state_; }
@@ -61,4 +65,5 @@ private:
     const TFormLayout* layout_;
     TQuizState state_;
     TFormView view_;
+    int wheel_ = 0;  // turned short of a notch
 };

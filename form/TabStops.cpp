@@ -8,7 +8,7 @@ int Position(const TTabStop& stop, std::size_t blocks)
     const int n = static_cast<int>(blocks);
     switch (stop.Target) {
     case TFocusTarget::Option: return stop.Block >= 0 && stop.Block < n ? stop.Block : -1;
-    case TFocusTarget::Label11: return n;
+    case TFocusTarget::Tally: return n;
     case TFocusTarget::BitBtn1: return n + 1;
     case TFocusTarget::Button1: return n + 2;
     }
@@ -24,7 +24,7 @@ std::vector<TTabStop> TabStops(std::span<const int> itemIndexes)
     for (std::size_t block = 0; block < itemIndexes.size(); ++block)
         stops.push_back(
             {TFocusTarget::Option, static_cast<int>(block), itemIndexes[block] >= 0 ? itemIndexes[block] : 0});
-    stops.push_back({TFocusTarget::Label11});
+    stops.push_back({TFocusTarget::Tally});
     stops.push_back({TFocusTarget::BitBtn1});
     stops.push_back({TFocusTarget::Button1});
     return stops;

@@ -7,7 +7,8 @@
 #include <string_view>
 
 // A window's design as data: every control where the designer put it, in client
-// coordinates of the window, in pixels at 96 dpi.
+// coordinates of the window, in pixels at 96 dpi. The fields carry the design's
+// property names (Color, Font.Color); the program's own names spell "colour".
 
 struct TBounds {
     int Left;
@@ -19,13 +20,13 @@ struct TBounds {
 struct TFontStyle {
     int PixelHeight;  // character height, internal leading excluded
     bool Bold;
-    TColor Colour;
+    TColor Color;
 };
 
 struct TLabelLayout {
     TBounds Bounds;  // Width and Height are what the designer's font produced
     std::string_view Caption;
-    std::optional<TColor> Colour;  // none: transparent, showing the window's colour
+    std::optional<TColor> Color;  // none: transparent, showing the window's colour
     TFontStyle Font;
 };
 
@@ -42,7 +43,7 @@ struct TControlLayout {
 struct TPanelLayout {
     TBounds Bounds;
     std::string_view Caption;
-    TColor Colour;
+    TColor Color;
     TFontStyle Font;
 };
 

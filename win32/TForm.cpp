@@ -181,22 +181,19 @@ void TForm::SetZoom(int percent)
 {
     if (percent == zoom_)
         return;
-    if (zoom_ == 100)
-        GetWindowRect(handle_, &normal_);
     const int before = Dpi();
     zoom_ = percent;
     DpiChanged();
     // The same part of the contents stays in view, as far as the new range lets it.
     scroll_ = {MulDiv(scroll_.x, Dpi(), before), MulDiv(scroll_.y, Dpi(), before)};
     if (!IsZoomed(handle_) && !IsIconic(handle_)) {
-        // Back at 100% the window stands exactly where it stood before the zoom.
-        TBounds outer = ToBounds(normal_);
-        if (zoom_ != 100) {
-            const RECT scaled = ScaleBounds(design_, Dpi());
-            outer = FitToWorkArea({outer.Left, outer.Top, scaled.right - scaled.left, scaled.bottom - scaled.top},
-                                  WorkArea());
-        }
-        SetWindowPos(handle_, nullptr, outer.Left, outer.Top, outer.Width, outer.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT window{};
+        GetWindowRect(handle_, &window);
+        const RECT scaled = ScaleBounds(design_, Dpi());
+        if (const std::optional<TBounds> outer = zoomPlacement_.Place(
+                zoom_, ToBounds(window), scaled.right - scaled.left, scaled.bottom - scaled.top, WorkArea()))
+            SetWindowPos(handle_, nullptr, outer->Left, outer->Top, outer->Width, outer->Height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
     }
     LayOut();
     UpdateScrollBars();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/TFormLayout.h"
+#include "layout/ZoomPlacement.h"
 
 #include <windows.h>
 
@@ -54,7 +55,7 @@ private:
 
     HWND handle_ = nullptr;
     TBounds design_{};  // the outer rectangle
-    RECT normal_{};  // where the window stood when last at 100%
+    TZoomPlacement zoomPlacement_;
     int dpi_ = 96;
     int zoom_ = 100;
     SIZE extent_{};  // design pixels

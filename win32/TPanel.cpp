@@ -9,7 +9,7 @@
 #include <algorithm>
 
 TPanel::TPanel(HWND parent, const TPanelLayout& design)
-    : FontColor(design.Font.Colour),
+    : FontColor(design.Font.Color),
       design_(design),
       font_(design.Font),
       caption_(Widen(design.Caption))

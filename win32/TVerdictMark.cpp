@@ -1,10 +1,10 @@
 #include "win32/TVerdictMark.h"
 
 #include "form/Announcements.h"
-#include "win32/Appearance.h"
+#include "layout/VerdictGlyph.h"
 #include "win32/Text.h"
 
-#include <algorithm>
+#include <cmath>
 
 TVerdictMark::TVerdictMark(HWND parent)
 {
@@ -20,23 +20,20 @@ void TVerdictMark::SetVerdict(bool correct)
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
-void TVerdictMark::Draw(const DRAWITEMSTRUCT& item, HBRUSH background, COLORREF ink, int dpi) const
+void TVerdictMark::Draw(const DRAWITEMSTRUCT& item, HBRUSH background, COLORREF ink) const
 {
     HDC dc = item.hDC;
     FillRect(dc, &item.rcItem, background);
-    RECT box = item.rcItem;
-    InflateRect(&box, -Scale(2, dpi), -Scale(2, dpi));
-    HPEN pen = CreatePen(PS_SOLID, std::max(2, Scale(2, dpi)), ink);
+    const RECT& square = item.rcItem;
+    const double side = square.right - square.left;
+    // A pen's width and a point are whole pixels; a point names the pixel to its right and below.
+    const auto x = [&](double at) { return square.left + static_cast<int>(std::floor(at)); };
+    const auto y = [&](double at) { return square.top + static_cast<int>(std::floor(at)); };
+    HPEN pen = CreatePen(PS_SOLID, static_cast<int>(std::lround(VerdictStroke(side))), ink);
     HGDIOBJ previous = SelectObject(dc, pen);
-    if (correct_) {
-        MoveToEx(dc, box.left, (box.top + box.bottom) / 2, nullptr);
-        LineTo(dc, box.left + (box.right - box.left) * 2 / 5, box.bottom - 1);
-        LineTo(dc, box.right - 1, box.top);
-    } else {
-        MoveToEx(dc, box.left, box.top, nullptr);
-        LineTo(dc, box.right - 1, box.bottom - 1);
-        MoveToEx(dc, box.right - 1, box.top, nullptr);
-        LineTo(dc, box.left, box.bottom - 1);
+    for (const TGlyphLine& line : VerdictLines(correct_, side)) {
+        MoveToEx(dc, x(line.From.X), y(line.From.Y), nullptr);
+        LineTo(dc, x(line.To.X), y(line.To.Y));
     }
     SelectObject(dc, previous);
     DeleteObject(pen);

@@ -15,7 +15,8 @@ public:
     void SetVerdict(bool correct);
     bool Correct() const { return correct_; }
 
-    void Draw(const DRAWITEMSTRUCT& item, HBRUSH background, COLORREF ink, int dpi) const;
+    // In its own square, the lines scaled with it.
+    void Draw(const DRAWITEMSTRUCT& item, HBRUSH background, COLORREF ink) const;
 
 private:
     HWND handle_;

@@ -1,9 +1,9 @@
 #include "win32/Unit1.h"
 
 #include "form/Words.h"
+#include "form/ZoomMenu.h"
 #include "layout/CancelGlyph.h"
 #include "layout/FormGeometry.h"
-#include "layout/Zoom.h"
 #include "win32/Appearance.h"
 #include "win32/ControlHook.h"
 #include "win32/HandlerGuard.h"
@@ -14,12 +14,19 @@
 
 namespace {
 
-// System menu commands: below the system's own 0xF000, the four low bits left to it.
-constexpr UINT ZoomInCommand = 0x0010;
-constexpr UINT ZoomOutCommand = 0x0020;
-constexpr UINT ZoomResetCommand = 0x0030;
+// The zoom menu's commands, in the system menu too: below the system's own
+// 0xF000, the four low bits left to it.
+constexpr UINT ZoomCommand(std::size_t item) { return static_cast<UINT>(item + 1) * 0x0010; }
 
-std::wstring MenuItem(std::string_view words, std::string_view keys) { return Widen(words) + L'\t' + Widen(keys); }
+std::wstring MenuText(const TZoomMenuItem& item) { return Widen(item.Words) + L'\t' + Widen(item.Keys); }
+
+void AppendZoomMenu(HMENU menu, int zoom)
+{
+    const auto items = ZoomMenuItems(zoom);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        AppendMenuW(menu, MF_STRING | (items[i].Enabled ? MF_ENABLED : MF_GRAYED), ZoomCommand(i),
+                    MenuText(items[i]).c_str());
+}
 
 void Place(HWND control, RECT bounds, HFONT font)
 {
@@ -79,7 +86,7 @@ void TForm1::CreateControls(const TQuiz& quiz)
         for (int i = 0; i < groups_[q]->OptionCount(); ++i)
             stops_.Add({TFocusTarget::Option, static_cast<int>(q), i}, groups_[q]->Option(i));
     }
-    stops_.Add({TFocusTarget::Label11}, Label11->Handle());
+    stops_.Add({TFocusTarget::Tally}, Label11->Handle());
     stops_.Add({TFocusTarget::BitBtn1}, BitBtn1->Handle());
     stops_.Add({TFocusTarget::Button1}, Button1->Handle());
 
@@ -100,32 +107,31 @@ void TForm1::AddZoomMenu()
 {
     HMENU menu = GetSystemMenu(Handle(), FALSE);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, ZoomInCommand, MenuItem(Words::ZoomInItem, Words::ZoomInKeys).c_str());
-    AppendMenuW(menu, MF_STRING, ZoomOutCommand, MenuItem(Words::ZoomOutItem, Words::ZoomOutKeys).c_str());
-    AppendMenuW(menu, MF_STRING, ZoomResetCommand, MenuItem(Words::ZoomResetItem, Words::ZoomResetKeys).c_str());
-    EnableZoomMenu();
+    AppendZoomMenu(menu, Zoom());
 }
 
 void TForm1::EnableZoomMenu()
 {
     HMENU menu = GetSystemMenu(Handle(), FALSE);
-    const auto enable = [&](UINT command, bool enabled) {
-        EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-    };
-    enable(ZoomInCommand, ZoomedIn(Zoom()) != Zoom());
-    enable(ZoomOutCommand, ZoomedOut(Zoom()) != Zoom());
-    enable(ZoomResetCommand, Zoom() != NormalZoom);
+    const auto items = ZoomMenuItems(Zoom());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EnableMenuItem(menu, ZoomCommand(i), MF_BYCOMMAND | (items[i].Enabled ? MF_ENABLED : MF_GRAYED));
 }
 
-// One step per notch; a finer wheel's parts are added up until they make one.
-void TForm1::ZoomWheel(int delta)
+bool TForm1::ChooseZoom(UINT command)
 {
-    wheel_ += delta;
-    for (; wheel_ >= WHEEL_DELTA; wheel_ -= WHEEL_DELTA)
-        Show(form_.ZoomIn());
-    for (; wheel_ <= -WHEEL_DELTA; wheel_ += WHEEL_DELTA)
-        Show(form_.ZoomOut());
+    const auto items = ZoomMenuItems(Zoom());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (command == ZoomCommand(i)) {
+            Guarded(Handle(), [&] { Show((form_.*items[i].Choose)()); });
+            return true;
+        }
+    }
+    return false;
 }
+
+// The key rules open the context menu only for keys this layer does not yet report.
+void TForm1::OpenMenu() {}
 
 void TForm1::DpiChanged()
 {
@@ -241,36 +247,24 @@ void TForm1::FocusControl(HWND control)
     ScrollIntoView(control);
 }
 
+void TForm1::FocusStop(const TTabStop& stop, TFocusMove) { FocusControl(stops_.ControlOf(stop)); }
+
+void TForm1::ClickStop(const TTabStop& stop) { Command(stops_.ControlOf(stop), BN_CLICKED); }
+
 bool TForm1::PreTranslateMessage(const MSG& message)
 {
-    // Ctrl with the wheel zooms over any control, as in a browser, instead of scrolling.
-    if (message.message == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(message.wParam) & MK_CONTROL)
-        && (message.hwnd == Handle() || IsChild(Handle(), message.hwnd))) {
-        ZoomWheel(GET_WHEEL_DELTA_WPARAM(message.wParam));
-        return true;
+    if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd))
+        return false;
+    // The wheel with Ctrl zooms over any control, instead of scrolling.
+    if (message.message == WM_MOUSEWHEEL) {
+        const TFormView* view = form_.Wheel(GET_WHEEL_DELTA_WPARAM(message.wParam),
+                                            (GET_KEYSTATE_WPARAM(message.wParam) & MK_CONTROL) != 0);
+        if (view)
+            Show(*view);
+        return view != nullptr;
     }
     const std::optional<TKeyPress> key = ToKeyPress(message);
-    if (!key || (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)))
-        return false;
-    const TKeyAction action = form_.Key(*key, stops_.StopOf(GetFocus()));
-    switch (action.What) {
-    case TKeyAction::Kind::Pass: return false;
-    case TKeyAction::Kind::Nothing: break;
-    case TKeyAction::Kind::Focus: FocusControl(stops_.ControlOf(action.Stop)); break;
-    case TKeyAction::Kind::Select: {
-        HWND option = stops_.ControlOf(action.Stop);
-        FocusControl(option);
-        Command(option, BN_CLICKED);
-        break;
-    }
-    case TKeyAction::Kind::ClickTally: Command(Label11->Handle(), BN_CLICKED); break;
-    case TKeyAction::Kind::Reset: Command(BitBtn1->Handle(), BN_CLICKED); break;
-    case TKeyAction::Kind::Finish: Command(Button1->Handle(), BN_CLICKED); break;
-    case TKeyAction::Kind::ZoomIn: Show(form_.ZoomIn()); break;
-    case TKeyAction::Kind::ZoomOut: Show(form_.ZoomOut()); break;
-    case TKeyAction::Kind::ZoomReset: Show(form_.ZoomReset()); break;
-    }
-    return true;
+    return key && CarryOut(form_.Key(*key, stops_.StopOf(GetFocus())), *key, form_, *this);
 }
 
 void TForm1::PaintBackground(HDC dc)
@@ -292,22 +286,22 @@ LRESULT TForm1::ControlColour(HDC dc, HWND control)
             return palette_.ColourControl(dc, clWindowText, group->Color);
     }
     const TFormLayout& layout = form_.Layout();
-    if (control == Label11->Handle() && layout.Label11.Colour)
-        return palette_.ColourControl(dc, layout.Label11.Font.Colour, layout.Label11.Colour);
+    if (control == Label11->Handle() && layout.Label11.Color)
+        return palette_.ColourControl(dc, layout.Label11.Font.Color, layout.Label11.Color);
     if (control == Label1->Handle())
-        return palette_.ColourControl(dc, layout.Label1.Font.Colour, std::nullopt, true);
+        return palette_.ColourControl(dc, layout.Label1.Font.Color, std::nullopt, true);
     return palette_.ColourControl(dc, clWindowText, std::nullopt);
 }
 
 void TForm1::DrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.hwndItem == Panel1->Handle())
-        Panel1->Draw(item, palette_.GroundRgb(Panel1->Design().Colour), palette_.Rgb(Panel1->FontColor), Dpi());
+        Panel1->Draw(item, palette_.GroundRgb(Panel1->Design().Color), palette_.Rgb(Panel1->FontColor), Dpi());
     else if (item.hwndItem == BitBtn1->Handle())
         BitBtn1->Draw(item, Dpi(), palette_.Rgb(TColor{CancelGlyph.Rgb}));
     for (const auto& mark : marks_) {
         if (item.hwndItem == mark->Handle())
-            mark->Draw(item, palette_.WindowBrush(), palette_.Rgb(clWindowText), Dpi());
+            mark->Draw(item, palette_.WindowBrush(), palette_.Rgb(clWindowText));
     }
 }
 
@@ -343,12 +337,8 @@ LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SYSCOMMAND:
-        switch (wParam & 0xFFF0) {
-        case ZoomInCommand: Show(form_.ZoomIn()); return 0;
-        case ZoomOutCommand: Show(form_.ZoomOut()); return 0;
-        case ZoomResetCommand: Show(form_.ZoomReset()); return 0;
-        default: break;
-        }
+        if (ChooseZoom(static_cast<UINT>(wParam & 0xFFF0)))
+            return 0;
         break;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "form/FocusStops.h"
+#include "form/KeyActions.h"
 #include "form/TQuizForm.h"
 #include "win32/AccessibleNotes.h"
-#include "win32/Announcer.h"
+#include "win32/TAnnouncer.h"
 #include "win32/TBitBtn.h"
 #include "win32/TButton.h"
 #include "win32/TFont.h"
@@ -19,8 +20,9 @@
 
 // The quiz window of both programs on Windows; they differ only in the quiz and
 // the layout it is built with. Each handler makes one call on the form model and
-// shows the view that comes back; the rules live in TQuizForm and TQuizState.
-class TForm1 : public TForm {
+// shows the view that comes back; the rules live in TQuizForm and TQuizState,
+// and a key's action is carried out through the few primitives below.
+class TForm1 : public TForm, private TFormControls {
 public:
     TForm1(const TQuiz& quiz, const TFormLayout& layout);
     ~TForm1() override;
@@ -73,7 +75,12 @@ private:
     void StartAccessibleNotes();
     void AddZoomMenu();
     void EnableZoomMenu();
-    void ZoomWheel(int delta);
+    bool ChooseZoom(UINT command);
+
+    void FocusStop(const TTabStop& stop, TFocusMove move) override;
+    void ClickStop(const TTabStop& stop) override;
+    void ShowView(const TFormView& view) override { Show(view); }
+    void OpenMenu() override;
 
     TQuizForm form_;
     TPalette palette_;
@@ -84,5 +91,4 @@ private:
     TAccessibleNotes notes_;
     std::unique_ptr<TAnnouncer> announcer_;  // made after the controls: read last
     HWND lastFocus_ = nullptr;
-    int wheel_ = 0;  // Ctrl+wheel turned short of a notch
 };

@@ -2,7 +2,7 @@
 
 #include "window/TAccessibleOption.h"
 #include "window/TAccessibleLabel.h"
-#include "window/TAnnouncement.h"
+#include "window/TAnnouncer.h"
 #include "window/TLabel.h"
 #include "window/TRadioOption.h"
 
@@ -16,7 +16,7 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object)
         return new TAccessibleOption(option);
     if (auto* label = qobject_cast<TLabel*>(object))
         return new TAccessibleLabel(label);
-    if (auto* announcement = qobject_cast<TAnnouncement*>(object))
+    if (auto* announcement = qobject_cast<TAnnouncer*>(object))
         return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;
 }

@@ -74,23 +74,15 @@ void TForm::FitZoomed(int percent)
         return;
     const QRect outer = frameGeometry();
     const QSize frame = outer.size() - size();
-    if (percent == NormalZoom) {
-        if (normalSize_.isValid()) {
-            move(normalPosition_);
-            resize(normalSize_);
-            normalSize_ = QSize();
-        }
+    const int width = Zoomed(designed_.Width - frame.width(), percent) + frame.width();
+    const int height = Zoomed(designed_.Height - frame.height(), percent) + frame.height();
+    const std::optional<TBounds> placed = zoomPlacement_.Place(
+        percent, {outer.x(), outer.y(), outer.width(), outer.height()}, width, height,
+        WorkAreaAt({outer.x(), outer.y(), width, height}));
+    if (!placed)
         return;
-    }
-    if (!normalSize_.isValid()) {
-        normalPosition_ = outer.topLeft();
-        normalSize_ = size();
-    }
-    const TBounds zoomed{outer.x(), outer.y(), Zoomed(designed_.Width - frame.width(), percent) + frame.width(),
-                         Zoomed(designed_.Height - frame.height(), percent) + frame.height()};
-    const TBounds fitted = FitToWorkArea(zoomed, WorkAreaAt(zoomed));
-    move(fitted.Left, fitted.Top);
-    resize(fitted.Width - frame.width(), fitted.Height - frame.height());
+    move(placed->Left, placed->Top);
+    resize(placed->Width - frame.width(), placed->Height - frame.height());
 }
 
 bool TForm::event(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/TFormLayout.h"
+#include "layout/ZoomPlacement.h"
 
 #include <QScrollArea>
 
@@ -30,8 +31,7 @@ private:
     void TakeOuterSize();
 
     TBounds designed_;
-    QPoint normalPosition_;
-    QSize normalSize_;
+    TZoomPlacement zoomPlacement_;
     QSize outerSize_;
     bool outerSizeTaken_ = false;
 };

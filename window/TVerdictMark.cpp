@@ -1,7 +1,7 @@
 #include "window/TVerdictMark.h"
 
 #include "form/Announcements.h"
-#include "layout/FormGeometry.h"
+#include "layout/VerdictGlyph.h"
 #include "window/Appearance.h"
 
 #include <QPainter>
@@ -24,18 +24,9 @@ void TVerdictMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Drawn for the design's size and scaled with the mark's zoomed square.
-    const qreal scale = width() / static_cast<qreal>(VerdictMarkSize);
-    QPen pen(palette().color(QPalette::WindowText), 2.5 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    const qreal margin = 2 * scale;
-    const QRectF box = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
-    if (correct_) {
-        const QPointF tick[] = {
-            {box.left(), box.center().y()}, {box.left() + box.width() * 0.4, box.bottom()}, {box.right(), box.top()}};
-        painter.drawPolyline(tick, 3);
-    } else {
-        painter.drawLine(box.topLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomLeft());
-    }
+    const qreal side = width();
+    painter.setPen(
+        QPen(palette().color(QPalette::WindowText), VerdictStroke(side), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const TGlyphLine& line : VerdictLines(correct_, side))
+        painter.drawLine(QPointF(line.From.X, line.From.Y), QPointF(line.To.X, line.To.Y));
 }

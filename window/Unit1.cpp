@@ -3,8 +3,8 @@
 #include "window/AccessibleControls.h"
 #include "window/Appearance.h"
 #include "window/HandlerGuard.h"
-#include "window/KeyPresses.h"
-#include "window/TAnnouncement.h"
+#include "window/KeyPress.h"
+#include "window/TAnnouncer.h"
 #include "window/TButton.h"
 #include "window/TLabel.h"
 #include "window/TPanel.h"
@@ -13,6 +13,7 @@
 #include "window/TVerdictMark.h"
 #include "form/SpokenText.h"
 #include "form/Words.h"
+#include "form/ZoomMenu.h"
 #include "layout/CancelGlyph.h"
 #include "layout/FormGeometry.h"
 #include "layout/Zoom.h"
@@ -111,12 +112,12 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Button1->setObjectName(QStringLiteral("Button1"));
     Place(Button1, layout.Button1.Bounds);
 
-    focusStops_.Add({TFocusTarget::Label11}, Label11);
+    focusStops_.Add({TFocusTarget::Tally}, Label11);
     focusStops_.Add({TFocusTarget::BitBtn1}, BitBtn1);
     focusStops_.Add({TFocusTarget::Button1}, Button1);
 
-    announcement_ = new TAnnouncement(client);
-    announcement_->setObjectName(QStringLiteral("Announcement"));
+    announcer_ = new TAnnouncer(client);
+    announcer_->setObjectName(QStringLiteral("Announcement"));
 }
 
 // Every designed colour that comes from the desktop, resolved anew: at creation and
@@ -125,14 +126,14 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
 void TForm1::ShowDesktopColours()
 {
     setPalette(DesignPalette(QApplication::palette()));
-    SetTextColour(this, ToQColor(layout_.Font.Colour, palette()));
+    SetTextColour(this, ToQColor(layout_.Font.Color, palette()));
     SetColor(ToQColor(layout_.Color, palette()));
     for (const auto& [label, design] : {std::pair{Label1, &layout_.Label1}, std::pair{Label11, &layout_.Label11}}) {
-        SetTextColour(label, ToQColor(design->Font.Colour, palette()));
-        if (design->Colour)
-            label->SetColor(ToQColor(*design->Colour, palette()));
+        SetTextColour(label, ToQColor(design->Font.Color, palette()));
+        if (design->Color)
+            label->SetColor(ToQColor(*design->Color, palette()));
     }
-    Panel1->SetColor(ToQColor(layout_.Panel1.Colour, palette()));
+    Panel1->SetColor(ToQColor(layout_.Panel1.Color, palette()));
 }
 
 // The one key hook of the window, and the desktop's palette changing, which is
@@ -169,52 +170,42 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 // true: the key was the window's and is used up.
 bool TForm1::Key(QKeyEvent* event)
 {
-    // The menu key and Shift+F10 open the window's context menu, wherever the focus is.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
-        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
-            QWidget* focus = QApplication::focusWidget();
-            QWidget* at = focus && focus->window() == this ? focus : Client();
-            ShowZoomMenu(at->mapToGlobal(at->rect().center()));
-        }
-        return true;
-    }
     const TKeyPress press = ToKeyPress(*event);
     const TKeyAction action = form_.Key(press, focusStops_.StopOf(QApplication::focusWidget()));
     if (action.What == TKeyAction::Kind::Pass)
         return false;
     // Claimed before any shortcut can take it; carried out on the key press itself.
     event->accept();
-    if (event->type() == QEvent::ShortcutOverride)
-        return true;
+    return event->type() == QEvent::ShortcutOverride || CarryOut(action, press, form_, *this);
+}
 
-    switch (action.What) {
-    case TKeyAction::Kind::Pass:
-    case TKeyAction::Kind::Nothing: break;
-    case TKeyAction::Kind::Focus:
-        if (QWidget* target = focusStops_.ControlOf(action.Stop)) {
-            const bool forward = press.Key == TKey::Tab ? !press.Shift
-                                                        : press.Key == TKey::Right || press.Key == TKey::Down;
-            target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            ensureWidgetVisible(target);
-        }
-        break;
-    case TKeyAction::Kind::Select:
-        if (auto* option = qobject_cast<QAbstractButton*>(focusStops_.ControlOf(action.Stop))) {
-            option->setFocus(Qt::OtherFocusReason);
-            option->click();
-        }
-        break;
-    case TKeyAction::Kind::ClickTally: Label11->Click(); break;
-    case TKeyAction::Kind::Reset: BitBtn1->click(); break;
-    case TKeyAction::Kind::Finish: Button1->click(); break;
-    case TKeyAction::Kind::ZoomIn: Show(form_.ZoomIn()); break;
-    case TKeyAction::Kind::ZoomOut: Show(form_.ZoomOut()); break;
-    case TKeyAction::Kind::ZoomReset: Show(form_.ZoomReset()); break;
+void TForm1::FocusStop(const TTabStop& stop, TFocusMove move)
+{
+    QWidget* target = focusStops_.ControlOf(stop);
+    if (!target)
+        return;
+    if (move == TFocusMove::Chosen) {
+        target->setFocus(Qt::OtherFocusReason);
+        return;
     }
-    return true;
+    target->setFocus(move == TFocusMove::Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ensureWidgetVisible(target);
+}
+
+void TForm1::ClickStop(const TTabStop& stop)
+{
+    QWidget* control = focusStops_.ControlOf(stop);
+    if (control == Label11)
+        Label11->Click();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
+}
+
+void TForm1::OpenMenu()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* at = focus && focus->window() == this ? focus : Client();
+    ShowZoomMenu(at->mapToGlobal(at->rect().center()));
 }
 
 void TForm1::ConnectHandlers()
@@ -262,7 +253,7 @@ void TForm1::Show(const TFormView& view)
     Panel1->SetFontColor(ToQColor(view.GradeColour, palette()));
     Panel1->SetCaption(ToQString(view.Grade));
     if (!view.Announcement.empty())
-        announcement_->Announce(ToQString(view.Announcement));
+        announcer_->Announce(ToQString(view.Announcement));
 }
 
 // The marks are made at the first end of test: until then they have nothing to say,
@@ -317,28 +308,16 @@ void TForm1::KeepFocusInView()
         ensureWidgetVisible(focus);
 }
 
-// Ctrl with the wheel zooms a step a notch, as in a browser; a fine-grained wheel
-// steps once a whole notch has been turned.
 bool TForm1::Wheel(QWheelEvent* event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier))
+    const TFormView* view = form_.Wheel(event->angleDelta().y(), event->modifiers() & Qt::ControlModifier);
+    if (!view)
         return false;
     event->accept();
-    wheelAngle_ += event->angleDelta().y();
-    constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
-    while (wheelAngle_ >= Notch) {
-        wheelAngle_ -= Notch;
-        Show(form_.ZoomIn());
-    }
-    while (wheelAngle_ <= -Notch) {
-        wheelAngle_ += Notch;
-        Show(form_.ZoomOut());
-    }
+    Show(*view);
     return true;
 }
 
-// The design has no menu; this one only offers the zoom to a learner who does not
-// know its keys, each item with its keys beside it.
 void TForm1::ShowZoomMenu(QPoint global)
 {
     if (zoomMenu_)
@@ -346,15 +325,12 @@ void TForm1::ShowZoomMenu(QPoint global)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ZoomMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    using ZoomStep = const TFormView& (TQuizForm::*)();
-    const auto item = [&](std::string_view words, std::string_view keys, bool enabled, ZoomStep zoom) {
-        QAction* action = menu->addAction(ToQString(words) + QLatin1Char('\t') + ToQString(keys));
-        action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, Guarded(this, [this, zoom] { Show((form_.*zoom)()); }));
-    };
-    item(Words::ZoomInItem, Words::ZoomInKeys, ZoomedIn(zoom_) != zoom_, &TQuizForm::ZoomIn);
-    item(Words::ZoomOutItem, Words::ZoomOutKeys, ZoomedOut(zoom_) != zoom_, &TQuizForm::ZoomOut);
-    item(Words::ZoomResetItem, Words::ZoomResetKeys, zoom_ != NormalZoom, &TQuizForm::ZoomReset);
+    for (const TZoomMenuItem& item : ZoomMenuItems(zoom_)) {
+        QAction* action = menu->addAction(ToQString(item.Words) + QLatin1Char('\t') + ToQString(item.Keys));
+        action->setEnabled(item.Enabled);
+        connect(action, &QAction::triggered, this,
+                Guarded(this, [this, choose = item.Choose] { Show((form_.*choose)()); }));
+    }
     zoomMenu_ = menu;
     menu->popup(global);
 }

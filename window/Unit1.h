@@ -2,6 +2,7 @@
 
 #include "window/TForm.h"
 #include "form/FocusStops.h"
+#include "form/KeyActions.h"
 #include "form/TQuizForm.h"
 #include "layout/TFormLayout.h"
 
@@ -12,7 +13,7 @@
 
 class QKeyEvent;
 class QWheelEvent;
-class TAnnouncement;
+class TAnnouncer;
 class TBitBtn;
 class TButton;
 class TLabel;
@@ -22,8 +23,9 @@ class TVerdictMark;
 
 // The quiz window of both programs; they differ only in the quiz and the layout
 // it is built with. Each handler makes one call on the form model and shows the
-// view that comes back; what every key does is the form model's decision too.
-class TForm1 : public TForm {
+// view that comes back; what every key does is the form model's decision too,
+// carried out through the few primitives below.
+class TForm1 : public TForm, private TFormControls {
     Q_OBJECT
 public:
     TForm1(const TQuiz& quiz, const TFormLayout& layout);
@@ -62,7 +64,7 @@ public:
     }
 
     // What a screen reader was last told beyond the focused control.
-    const TAnnouncement* Announcement() const { return announcement_; }
+    const TAnnouncer* Announcer() const { return announcer_; }
 
     // Percent of the design's size the window is shown at.
     int Zoom() const { return zoom_; }
@@ -84,14 +86,18 @@ private:
     bool Wheel(QWheelEvent* event);
     void ShowZoomMenu(QPoint global);
 
+    void FocusStop(const TTabStop& stop, TFocusMove move) override;
+    void ClickStop(const TTabStop& stop) override;
+    void ShowView(const TFormView& view) override { Show(view); }
+    void OpenMenu() override;
+
     const TFormLayout& layout_;
     TQuizForm form_;
     std::vector<TRadioGroup*> radioGroups_;
     std::vector<TVerdictMark*> verdictMarks_;
     TFocusStops<QWidget*> focusStops_;
-    TAnnouncement* announcement_ = nullptr;
+    TAnnouncer* announcer_ = nullptr;
     int zoom_;
-    int wheelAngle_ = 0;  // eighths of a degree not yet a whole notch
     bool focusInView_ = false;
     QPointer<QMenu> zoomMenu_;
 };

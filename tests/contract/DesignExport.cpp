@@ -49,9 +49,9 @@ std::string Design(const TQuiz& quiz, const TFormLayout& layout)
     out += ",\"heading\":" + Control(layout.Label1.Bounds, layout.Label1.Caption);
     out += ",\"tally\":"
         + Control(layout.Label11.Bounds, layout.Label11.Caption,
-                  ",\"colour\":" + Colour(layout.Label11.Colour.value_or(layout.Color)));
+                  ",\"colour\":" + Colour(layout.Label11.Color.value_or(layout.Color)));
     out += ",\"panel\":"
-        + Control(layout.Panel1.Bounds, layout.Panel1.Caption, ",\"text_colour\":" + Colour(layout.Panel1.Font.Colour));
+        + Control(layout.Panel1.Bounds, layout.Panel1.Caption, ",\"text_colour\":" + Colour(layout.Panel1.Font.Color));
     out += ",\"reset\":" + Control(layout.BitBtn1.Bounds, layout.BitBtn1.Caption);
     out += ",\"end\":" + Control(layout.Button1.Bounds, layout.Button1.Caption);
     out += ",\"blocks\":[";

@@ -6,7 +6,7 @@ QuizWindowModel::QuizWindowModel(const TQuiz& quiz)
     : quiz_(quiz),
       selection_(quiz.Questions.size(), -1),
       colour_(quiz.Questions.size(), BlockColour::Unpainted),
-      tallyLine_("Количество набранных баллов"),
+      tallyCaption_("Количество набранных баллов"),
       panelCaption_("Оценка"),
       panelFontColour_(0x000080)
 {}
@@ -56,10 +56,10 @@ void QuizWindowModel::ClickOption(int block, int option)
     Select(block, option);
 }
 
-void QuizWindowModel::ClickTallyLine()
+void QuizWindowModel::ClickTally()
 {
     ++reached_.TallyShown;
-    tallyLine_ = std::to_string(tally_);
+    tallyCaption_ = std::to_string(tally_);
 }
 
 void QuizWindowModel::ClickResetButton()
@@ -78,7 +78,7 @@ int QuizWindowModel::FocusRank(const Focus& focus) const
 {
     switch (focus.Where) {
     case Focus::Kind::Option: return focus.Block;
-    case Focus::Kind::TallyLine: return BlockCount();
+    case Focus::Kind::Tally: return BlockCount();
     case Focus::Kind::ResetButton: return BlockCount() + 1;
     case Focus::Kind::FinishButton: return BlockCount() + 2;
     }
@@ -91,7 +91,7 @@ void QuizWindowModel::Tab(bool forward)
     std::vector<Focus> stops;
     for (int q = 0; q < BlockCount(); ++q)
         stops.push_back({Focus::Kind::Option, q, std::max(Selection(q), 0)});
-    stops.push_back({Focus::Kind::TallyLine});
+    stops.push_back({Focus::Kind::Tally});
     stops.push_back({Focus::Kind::ResetButton});
     stops.push_back({Focus::Kind::FinishButton});
 
@@ -114,7 +114,7 @@ void QuizWindowModel::Arrow(ArrowKey key)
         StepWithinBlock(forward ? +1 : -1);
         return;
     }
-    if (focus_.Where == Focus::Kind::TallyLine)
+    if (focus_.Where == Focus::Kind::Tally)
         return;
     // On a push button the arrows walk the keyboard order: Left and Up back, Right and Down on.
     Tab(forward);
@@ -137,8 +137,8 @@ void QuizWindowModel::PressFocusedButton()
 
 void QuizWindowModel::Enter()
 {
-    if (focus_.Where == Focus::Kind::TallyLine)
-        ClickTallyLine();
+    if (focus_.Where == Focus::Kind::Tally)
+        ClickTally();
     else
         PressFocusedButton();
 }
@@ -148,8 +148,8 @@ void QuizWindowModel::Space()
     // Space on an option selects it, as a click would.
     if (focus_.Where == Focus::Kind::Option)
         Select(focus_.Block, focus_.Option);
-    else if (focus_.Where == Focus::Kind::TallyLine)
-        ClickTallyLine();
+    else if (focus_.Where == Focus::Kind::Tally)
+        ClickTally();
     else
         PressFocusedButton();
 }

@@ -16,7 +16,7 @@ public:
     enum class ArrowKey { Left, Right, Up, Down };
 
     struct Focus {
-        enum class Kind { Option, TallyLine, ResetButton, FinishButton } Where = Kind::ResetButton;
+        enum class Kind { Option, Tally, ResetButton, FinishButton } Where = Kind::ResetButton;
         int Block = -1;
         int Option = -1;
         friend bool operator==(const Focus&, const Focus&) = default;
@@ -34,7 +34,7 @@ public:
 
     // Mouse
     void ClickOption(int block, int option);
-    void ClickTallyLine();
+    void ClickTally();
     void ClickResetButton();
     void ClickFinishButton();
 
@@ -48,7 +48,7 @@ public:
     int BlockCount() const { return static_cast<int>(selection_.size()); }
     int Selection(int block) const { return selection_[static_cast<std::size_t>(block)]; }
     BlockColour Colour(int block) const { return colour_[static_cast<std::size_t>(block)]; }
-    const std::string& TallyLine() const { return tallyLine_; }
+    const std::string& TallyCaption() const { return tallyCaption_; }
     const std::string& PanelCaption() const { return panelCaption_; }
     std::uint32_t PanelFontColour() const { return panelFontColour_; }  // 0xRRGGBB
     const Focus& FocusedControl() const { return focus_; }
@@ -66,7 +66,7 @@ private:
     std::vector<int> selection_;
     std::vector<BlockColour> colour_;
     std::int64_t tally_ = 0;
-    std::string tallyLine_;
+    std::string tallyCaption_;
     std::string panelCaption_;
     std::uint32_t panelFontColour_;
     Focus focus_;

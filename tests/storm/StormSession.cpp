@@ -51,7 +51,7 @@ QWidget* StormSession::Expected(const QuizWindowModel::Focus& focus) const
     switch (focus.Where) {
     case QuizWindowModel::Focus::Kind::Option:
         return form_->RadioGroups()[static_cast<std::size_t>(focus.Block)]->Option(focus.Option);
-    case QuizWindowModel::Focus::Kind::TallyLine: return form_->Label11;
+    case QuizWindowModel::Focus::Kind::Tally: return form_->Label11;
     case QuizWindowModel::Focus::Kind::ResetButton: return form_->BitBtn1;
     case QuizWindowModel::Focus::Kind::FinishButton: return form_->Button1;
     }
@@ -79,7 +79,7 @@ void StormSession::PerformClick(QPoint point, QString& reached)
     if (option >= 0)
         model_.ClickOption(block, option);
     else if (target == form_->Label11)
-        model_.ClickTallyLine();
+        model_.ClickTally();
     else if (target == form_->BitBtn1)
         model_.ClickResetButton();
     else if (target == form_->Button1)
@@ -151,7 +151,7 @@ std::optional<QString> StormSession::Mismatch() const
                 .arg(group->autoFillBackground())
                 .arg(painted ? expected.name() : QStringLiteral("the window's"));
     }
-    const QString tally = QString::fromStdString(model_.TallyLine());
+    const QString tally = QString::fromStdString(model_.TallyCaption());
     if (form_->Label11->Caption() != tally)
         return QStringLiteral("Label11 reads \"%1\", expected \"%2\"").arg(form_->Label11->Caption(), tally);
     const QString grade = QString::fromStdString(model_.PanelCaption());

@@ -24,7 +24,7 @@ const QuizCase Quizzes[] = {
     {"Test2", &Test2Quiz, {0, 1, 3, 2, 1, 0}},
 };
 
-TEST(Content, QuestionsHaveFourOptionsAndAKey)
+TEST(Content, QuestionsHaveTextsAndAKey)
 {
     for (const QuizCase& c : Quizzes) {
         SCOPED_TRACE(c.Name);
@@ -33,11 +33,10 @@ TEST(Content, QuestionsHaveFourOptionsAndAKey)
             SCOPED_TRACE(testing::Message() << "question " << q + 1);
             const TQuestion& question = c.Quiz->Questions[q];
             EXPECT_FALSE(question.Caption.empty());
-            ASSERT_EQ(question.Options.size(), 4u);
             for (const std::string_view option : question.Options)
                 EXPECT_FALSE(option.empty());
             EXPECT_GE(question.AnswerKey, 0);
-            EXPECT_LE(question.AnswerKey, 3);
+            EXPECT_LT(question.AnswerKey, TQuestion::OptionCount);
         }
     }
 }

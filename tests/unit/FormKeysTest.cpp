@@ -11,7 +11,7 @@ namespace {
 using Kind = TKeyAction::Kind;
 
 TTabStop At(int block, int option) { return {TFocusTarget::Option, block, option}; }
-constexpr TTabStop Tally{TFocusTarget::Label11};
+constexpr TTabStop Tally{TFocusTarget::Tally};
 constexpr TTabStop Reset{TFocusTarget::BitBtn1};
 constexpr TTabStop End{TFocusTarget::Button1};
 
@@ -103,13 +103,23 @@ const KeyCase Cases[] = {
     {"CtrlAltPlusIsTheDesktops", {TKey::Plus, false, true, true}, Reset, Only(Kind::Pass)},
     {"ZoomingLeavesEscapeAlone", Plain(TKey::Escape), Tally, Only(Kind::Reset)},
 
+    // The menu key and Shift+F10 open the context menu, wherever the focus is, once a press.
+    {"MenuKeyOpensTheMenu", Plain(TKey::Menu), At(1, 2), Only(Kind::OpenMenu)},
+    {"MenuKeyWithNothingFocusedOpensTheMenu", Plain(TKey::Menu), std::nullopt, Only(Kind::OpenMenu)},
+    {"ShiftF10OpensTheMenu", Shift(TKey::F10), Reset, Only(Kind::OpenMenu)},
+    {"HeldMenuKeyOpensItOnce", Held(TKey::Menu), Tally, Only(Kind::Nothing)},
+    {"F10AloneIsTheDesktops", Plain(TKey::F10), Reset, Only(Kind::Pass)},
+    {"ShiftMenuKeyIsTheDesktops", Shift(TKey::Menu), Reset, Only(Kind::Pass)},
+    {"CtrlShiftF10IsTheDesktops", {TKey::F10, true, true}, Reset, Only(Kind::Pass)},
+    {"AltShiftF10IsTheDesktops", {TKey::F10, true, false, true}, Reset, Only(Kind::Pass)},
+
     {"AnyOtherKeyIsTheDesktops", Plain(TKey::Other), Reset, Only(Kind::Pass)},
 };
 
 std::string Describe(const TKeyAction& action)
 {
-    static const char* const kinds[] = {"Pass",  "Nothing", "Focus",  "Select",  "ClickTally",
-                                        "Reset", "Finish",  "ZoomIn", "ZoomOut", "ZoomReset"};
+    static const char* const kinds[] = {"Pass",   "Nothing", "Focus",   "Select",    "ClickTally", "Reset",
+                                        "Finish", "ZoomIn",  "ZoomOut", "ZoomReset", "OpenMenu"};
     std::string text = kinds[static_cast<int>(action.What)];
     if (action.What == Kind::Focus || action.What == Kind::Select)
         text += " target " + std::to_string(static_cast<int>(action.Stop.Target)) + " block "

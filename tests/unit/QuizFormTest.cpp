@@ -127,7 +127,7 @@ TEST(QuizForm, StartsAsDesigned)
         ASSERT_EQ(form.BlockCount(), static_cast<int>(quiz->Questions.size()));
         EXPECT_EQ(form.View().Tally, layout->Label11.Caption);
         EXPECT_EQ(form.View().Grade, layout->Panel1.Caption);
-        EXPECT_EQ(form.View().GradeColour, layout->Panel1.Font.Colour);
+        EXPECT_EQ(form.View().GradeColour, layout->Panel1.Font.Color);
         EXPECT_EQ(form.View().Announcement, "");
         for (int q = 0; q < form.BlockCount(); ++q) {
             const TBlockView& block = form.View().Blocks[static_cast<std::size_t>(q)];
@@ -135,11 +135,12 @@ TEST(QuizForm, StartsAsDesigned)
             EXPECT_FALSE(block.Fill);
             EXPECT_FALSE(block.Verdict);
             EXPECT_EQ(block.Description, "");
+            // A square left of the block's frame, a gap between, level with its top.
             const TBounds group = layout->RadioGroups[static_cast<std::size_t>(q)].Bounds;
-            const TBounds mark = VerdictMarkBounds(group);
-            EXPECT_EQ(block.Mark.Left, mark.Left);
+            EXPECT_EQ(block.Mark.Left + block.Mark.Width + VerdictMarkGap, group.Left);
             EXPECT_EQ(block.Mark.Top, group.Top);
             EXPECT_EQ(block.Mark.Width, VerdictMarkSize);
+            EXPECT_EQ(block.Mark.Height, VerdictMarkSize);
         }
     }
 }
@@ -169,7 +170,7 @@ TEST(QuizForm, AnEndOfTestWithoutABandLeavesTheGradeAsItWas)
     TQuizForm form(GappedQuiz, Test1Layout);
     const TFormView& view = form.FinishTest();
     EXPECT_EQ(view.Grade, Test1Layout.Panel1.Caption);
-    EXPECT_EQ(view.GradeColour, Test1Layout.Panel1.Font.Colour);
+    EXPECT_EQ(view.GradeColour, Test1Layout.Panel1.Font.Color);
     EXPECT_EQ(view.Blocks.size(), 1u);
     EXPECT_EQ(view.Announcement, "Верно 0 из 1");
 }

@@ -10,7 +10,7 @@ inline std::ostream& operator<<(std::ostream& out, const TTabStop& stop)
 {
     switch (stop.Target) {
     case TFocusTarget::Option: return out << "block " << stop.Block << " option " << stop.Option;
-    case TFocusTarget::Label11: return out << "Label11";
+    case TFocusTarget::Tally: return out << "Label11";
     case TFocusTarget::BitBtn1: return out << "BitBtn1";
     case TFocusTarget::Button1: return out << "Button1";
     }
@@ -20,7 +20,7 @@ inline std::ostream& operator<<(std::ostream& out, const TTabStop& stop)
 namespace {
 
 TTabStop At(int block, int option) { return {TFocusTarget::Option, block, option}; }
-constexpr TTabStop Tally{TFocusTarget::Label11};
+constexpr TTabStop Tally{TFocusTarget::Tally};
 constexpr TTabStop Reset{TFocusTarget::BitBtn1};
 constexpr TTabStop End{TFocusTarget::Button1};
 

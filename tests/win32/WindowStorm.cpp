@@ -202,7 +202,7 @@ HWND TSession::Expected(const QuizWindowModel::Focus& focus) const
     switch (focus.Where) {
     case QuizWindowModel::Focus::Kind::Option:
         return form_.RadioGroups()[static_cast<std::size_t>(focus.Block)]->Option(focus.Option);
-    case QuizWindowModel::Focus::Kind::TallyLine: return form_.Label11->Handle();
+    case QuizWindowModel::Focus::Kind::Tally: return form_.Label11->Handle();
     case QuizWindowModel::Focus::Kind::ResetButton: return form_.BitBtn1->Handle();
     case QuizWindowModel::Focus::Kind::FinishButton: return form_.Button1->Handle();
     }
@@ -233,7 +233,7 @@ std::string TSession::Click(POINT point)
             model_.ClickOption(static_cast<int>(q), option);
     }
     if (target == form_.Label11->Handle())
-        model_.ClickTallyLine();
+        model_.ClickTally();
     else if (target == form_.BitBtn1->Handle())
         model_.ClickResetButton();
     else if (target == form_.Button1->Handle())
@@ -307,8 +307,8 @@ std::optional<std::string> TSession::Mismatch() const
             return name + ": fill " + (group.Color ? std::to_string(group.Color->Rgb) : "none") + ", expected "
                 + (fill ? std::to_string(fill->Rgb) : "none");
     }
-    if (const std::string tally = WindowText(form_.Label11->Handle()); tally != model_.TallyLine())
-        return "Label11 reads \"" + tally + "\", expected \"" + model_.TallyLine() + "\"";
+    if (const std::string tally = WindowText(form_.Label11->Handle()); tally != model_.TallyCaption())
+        return "Label11 reads \"" + tally + "\", expected \"" + model_.TallyCaption() + "\"";
     if (const std::string grade = WindowText(form_.Panel1->Handle()); grade != model_.PanelCaption())
         return "Panel1 reads \"" + grade + "\", expected \"" + model_.PanelCaption() + "\"";
     if (form_.Panel1->FontColor.Rgb != model_.PanelFontColour())

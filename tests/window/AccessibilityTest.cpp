@@ -1,6 +1,6 @@
 #include "tests/window/WindowDriver.h"
 
-#include "window/TAnnouncement.h"
+#include "window/TAnnouncer.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -109,7 +109,7 @@ void AccessibilityTest::tallyLinePressAction()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(form->Label11->Caption(), QStringLiteral("2"));
     QCOMPARE(tally->text(QAccessible::Name), QStringLiteral("2"));
-    QCOMPARE(form->Announcement()->Message(), QStringLiteral("Количество набранных баллов: 2"));
+    QCOMPARE(form->Announcer()->Message(), QStringLiteral("Количество набранных баллов: 2"));
     QCOMPARE(QApplication::focusWidget(), OptionOf(*form, 2, 2));
 
     // The heading is a label too, but nothing to press.
@@ -152,11 +152,11 @@ void AccessibilityTest::announcements()
     QFETCH(Steps, steps);
     QFETCH(QString, message);
     const auto form = OpenWindow(program);
-    QVERIFY(!form->Announcement()->isVisible());
+    QVERIFY(!form->Announcer()->isVisible());
     steps(*form);
-    QCOMPARE(form->Announcement()->Message(), message);
-    QVERIFY(form->Announcement()->isVisible());
-    QAccessibleInterface* node = Accessible(const_cast<TAnnouncement*>(form->Announcement()));
+    QCOMPARE(form->Announcer()->Message(), message);
+    QVERIFY(form->Announcer()->isVisible());
+    QAccessibleInterface* node = Accessible(const_cast<TAnnouncer*>(form->Announcer()));
     QCOMPARE(node->role(), QAccessible::Notification);
     QCOMPARE(node->text(QAccessible::Name), message);
 }
@@ -166,7 +166,7 @@ void AccessibilityTest::announcementIsNeverSeenNorClicked()
     const auto form = OpenWindow(QStringLiteral("Test1"));
     const QImage before = form->Client()->grab().toImage();
     PressKey(Qt::Key_Escape);  // nothing selected: only the grade text goes
-    const TAnnouncement* announcement = form->Announcement();
+    const TAnnouncer* announcement = form->Announcer();
     QVERIFY(announcement->isVisible());
     QVERIFY(announcement->size().isEmpty());
     QVERIFY(announcement->testAttribute(Qt::WA_TransparentForMouseEvents));

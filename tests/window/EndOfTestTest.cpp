@@ -1,6 +1,9 @@
+#include "tests/VerdictMarkPixels.h"
 #include "tests/window/WindowDriver.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,8 @@ private slots:
     void blocksAndGrade();
     void coloursStayUntilNextEndOfTest();
     void scoreWithoutBandLeavesPanelAlone();
+    void marksDrawTheDescribedStrokes_data();
+    void marksDrawTheDescribedStrokes();
 };
 
 void EndOfTestTest::blocksAndGrade_data()
@@ -118,6 +123,51 @@ void EndOfTestTest::scoreWithoutBandLeavesPanelAlone()
     QCOMPARE(PixelOf(form->RadioGroup1, {2, 2}), Green);
     QCOMPARE(form->Panel1->Caption(), QStringLiteral("Оценка"));
     QCOMPARE(form->Panel1->FontColor(), QColor(0x00, 0x00, 0x80));
+}
+
+void EndOfTestTest::marksDrawTheDescribedStrokes_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("design size") << 100;
+    QTest::newRow("200%") << 200;
+}
+
+// The tick and the cross as the learner sees them, grabbed from the window and
+// held against the one description of their lines.
+void EndOfTestTest::marksDrawTheDescribedStrokes()
+{
+    QFETCH(int, zoom);
+    const auto form = OpenWindow(QStringLiteral("Test1"));
+    ClickOption(*form, 0, form->QuizState().Quiz().Questions[0].AnswerKey);
+    ClickOption(*form, 1, (form->QuizState().Quiz().Questions[1].AnswerKey + 1) % TQuestion::OptionCount);
+    Click(form->Button1);
+    ZoomWithKeys(zoom);
+    QCOMPARE(form->Zoom(), zoom);
+    for (const int q : {0, 1}) {
+        TVerdictMark* mark = form->VerdictMark(q);
+        QVERIFY(mark && mark->isVisible());
+        QCOMPARE(mark->Correct(), q == 0);
+        const QImage shot = form->Client()->grab(mark->geometry()).toImage();
+        QCOMPARE(shot.width(), shot.height());
+        const QColor inkColour = mark->palette().color(QPalette::WindowText);
+        const QColor ground = shot.pixelColor(0, 0);
+        const auto ink = [&](int x, int y) {
+            const QColor pixel = shot.pixelColor(x, y);
+            const double channels[3][3] = {{pixel.redF(), ground.redF(), inkColour.redF()},
+                                           {pixel.greenF(), ground.greenF(), inkColour.greenF()},
+                                           {pixel.blueF(), ground.blueF(), inkColour.blueF()}};
+            double along = 0, span = 0;
+            for (const auto& [at, from, to] : channels) {
+                along += (at - from) * (to - from);
+                span += (to - from) * (to - from);
+            }
+            return std::clamp(along / span, 0.0, 1.0);
+        };
+        const std::string differences = VerdictMarkPixels::Compare(q == 0, shot.width(), ink,
+                                                                   VerdictMarkPixels::SmoothPainter);
+        QVERIFY2(differences.empty(),
+                 (QStringLiteral("mark %1: ").arg(q) + QString::fromStdString(differences)).toUtf8().constData());
+    }
 }
 
 }  // namespace

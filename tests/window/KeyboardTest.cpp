@@ -1,6 +1,7 @@
 #include "tests/window/WindowDriver.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +55,8 @@ private slots:
     void arrowsMoveWithinBlockAndSelect();
     void arrowsOnPushButtonsWalkKeyboardOrder_data();
     void arrowsOnPushButtonsWalkKeyboardOrder();
+    void eachKindOfActionReachesItsControl_data();
+    void eachKindOfActionReachesItsControl();
 };
 
 void KeyboardTest::focusStartsOnResetButton()
@@ -300,6 +303,60 @@ void KeyboardTest::arrowsOnPushButtonsWalkKeyboardOrder()
     QCOMPARE(resets.count(), 0);
     QCOMPARE(finishes.count(), 0);
     QCOMPARE(Selections(*form), (QList<int>{-1, -1, -1, -1, -1}));
+}
+
+// The wiring only, one row per kind of key action: what each key does is the form
+// model's, tested there; here the action must reach the control that carries it out.
+void KeyboardTest::eachKindOfActionReachesItsControl_data()
+{
+    QTest::addColumn<QString>("from");  // the focus when the key is pressed
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("effect");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("focus") << "BitBtn1" << Qt::Key_Tab << none << "focus Button1";
+    QTest::newRow("select") << "q0o0" << Qt::Key_Right << none << "focus q0o1, q0 clicked";
+    QTest::newRow("tally") << "Label11" << Qt::Key_Space << none << "tally shown";
+    QTest::newRow("reset") << "q0o0" << Qt::Key_Escape << none << "BitBtn1 clicked";
+    QTest::newRow("finish") << "Button1" << Qt::Key_Return << none << "Button1 clicked";
+    QTest::newRow("zoom in") << "Label11" << Qt::Key_Plus << Qt::KeyboardModifiers(Qt::ControlModifier) << "zoom 125";
+    QTest::newRow("menu key") << "q0o0" << Qt::Key_Menu << none << "menu";
+    QTest::newRow("Shift+F10") << "Button1" << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier) << "menu";
+    QTest::newRow("the desktop's") << "BitBtn1" << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+}
+
+void KeyboardTest::eachKindOfActionReachesItsControl()
+{
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, effect);
+    const auto form = OpenWindow(QStringLiteral("Test1"));
+    QVERIFY(TabTo(*form, from));
+    QSignalSpy blockClicks(form->RadioGroup1, &TRadioGroup::Click);
+    QSignalSpy resets(form->BitBtn1, &QPushButton::clicked);
+    QSignalSpy finishes(form->Button1, &QPushButton::clicked);
+    const QString tally = form->Label11->Caption();
+
+    PressKey(key, modifiers);
+    QStringList effects;
+    if (FocusName(*form) != from)
+        effects << QStringLiteral("focus ") + FocusName(*form);
+    if (!blockClicks.isEmpty())
+        effects << QStringLiteral("q0 clicked");
+    if (form->Label11->Caption() != tally)
+        effects << QStringLiteral("tally shown");
+    if (!resets.isEmpty())
+        effects << QStringLiteral("BitBtn1 clicked");
+    if (!finishes.isEmpty())
+        effects << QStringLiteral("Button1 clicked");
+    if (form->Zoom() != 100)
+        effects << QStringLiteral("zoom %1").arg(form->Zoom());
+    if (QMenu* menu = form->ZoomMenu()) {
+        effects << QStringLiteral("menu");
+        menu->close();
+    }
+    QCOMPARE(effects.join(QStringLiteral(", ")), effect);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ private slots:
     void tallyLineShowsRunningTally_data();
     void tallyLineShowsRunningTally();
     void tallyAfterEndOfTestGoesOnFromScore();
-    void clicksThatChangeNoSelectionRaiseNothing_data();
-    void clicksThatChangeNoSelectionRaiseNothing();
+    void clicksThatChangeNoSelection_data();
+    void clicksThatChangeNoSelection();
     void clickOnSelectedOptionIsRaisedAndRefused();
 };
 
@@ -66,24 +66,33 @@ void TallyTest::tallyAfterEndOfTestGoesOnFromScore()
     QCOMPARE(form->Label11->Caption(), QStringLiteral("3"));
 }
 
-void TallyTest::clicksThatChangeNoSelectionRaiseNothing_data()
+void TallyTest::clicksThatChangeNoSelection_data()
 {
-    QTest::addColumn<QPoint>("at");  // in RadioGroup2, whose option 1 is selected
-    QTest::newRow("caption") << QPoint(20, 4);
-    QTest::newRow("left frame") << QPoint(1, 40);
-    QTest::newRow("bottom frame") << QPoint(200, 71);
-    QTest::newRow("between caption and first row") << QPoint(100, 13);
-    QTest::newRow("the selected option") << QPoint(10, 50);
+    // In RadioGroup2, whose option 1 is selected; (-1, -1): on that option's round indicator.
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("raised");  // the block's click events
+    QTest::newRow("caption") << QPoint(20, 4) << 0;
+    QTest::newRow("left frame") << QPoint(1, 40) << 0;
+    QTest::newRow("bottom frame") << QPoint(200, 71) << 0;
+    QTest::newRow("between caption and first row") << QPoint(100, 13) << 0;
+    // A click as any other on an option: raised, and the quiz refuses it.
+    QTest::newRow("the selected option") << QPoint(-1, -1) << 1;
 }
 
-void TallyTest::clicksThatChangeNoSelectionRaiseNothing()
+void TallyTest::clicksThatChangeNoSelection()
 {
     QFETCH(QPoint, at);
+    QFETCH(int, raised);
     const auto form = OpenWindow(QStringLiteral("Test1"));
     ClickOption(*form, 1, 1);
     QSignalSpy clicks(form->RadioGroup2, &TRadioGroup::Click);
-    Click(form->RadioGroup2, at);
-    QCOMPARE(clicks.count(), 0);
+    if (at.x() < 0) {
+        TRadioOption* selected = OptionOf(*form, 1, 1);
+        Click(selected, QPoint(selected->height() / 2, selected->height() / 2));
+    } else {
+        Click(form->RadioGroup2, at);
+    }
+    QCOMPARE(clicks.count(), raised);
     QCOMPARE(form->RadioGroup2->ItemIndex(), 1);
     QCOMPARE(form->QuizState().Score(), 1);
 }

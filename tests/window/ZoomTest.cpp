@@ -9,7 +9,7 @@
 #include "layout/OptionCells.h"
 #include "layout/Zoom.h"
 #include "window/Appearance.h"
-#include "window/TAnnouncement.h"
+#include "window/TAnnouncer.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -193,7 +193,7 @@ void ZoomTest::keys()
             PressKey(key.key(), key.keyboardModifiers());
         QCOMPARE(form->Zoom(), zoom);
         QCOMPARE(QApplication::focusWidget(), focus);
-        QCOMPARE(form->Announcement()->Message(), said);
+        QCOMPARE(form->Announcer()->Message(), said);
         const Program chosen = ProgramNamed(program);
         QVERIFY(ZoomedWithin(InClient(*form, form->RadioGroup1), chosen.Layout->RadioGroups[0].Bounds, zoom));
     }
@@ -476,7 +476,7 @@ void ZoomTest::menuKeysOpenTheMenuWhereverTheFocusIs()
     ChooseMenuItem(form->ZoomMenu(), 0);
     QTRY_VERIFY(!form->ZoomMenu());
     QCOMPARE(form->Zoom(), 125);
-    QCOMPARE(form->Announcement()->Message(), QStringLiteral("Масштаб 125%"));
+    QCOMPARE(form->Announcer()->Message(), QStringLiteral("Масштаб 125%"));
     // The window's own focus: the offscreen platform gives no window back its
     // activation when a popup closes.
     QCOMPARE(form->focusWidget(), focus);

@@ -1,4 +1,4 @@
-#include "win32/Announcer.h"
+#include "win32/TAnnouncer.h"
 
 #include <unknwn.h>
 

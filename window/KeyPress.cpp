@@ -1,4 +1,4 @@
-#include "window/KeyPresses.h"
+#include "window/KeyPress.h"
 
 #include <QKeyEvent>
 
@@ -32,6 +32,8 @@ TKeyPress ToKeyPress(const QKeyEvent& event)
     case Qt::Key_Equal: press.Key = TKey::Plus; break;
     case Qt::Key_Minus: press.Key = TKey::Minus; break;
     case Qt::Key_0: press.Key = TKey::Zero; break;
+    case Qt::Key_Menu: press.Key = TKey::Menu; break;
+    case Qt::Key_F10: press.Key = TKey::F10; break;
     default: break;
     }
     return press;

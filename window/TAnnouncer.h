@@ -7,10 +7,10 @@
 // changed name of a control it is not on; what it speaks is a notification
 // appearing. So this is a notification, shown anew with each message. It has no
 // size and paints nothing: the window looks the same to the eye.
-class TAnnouncement : public QWidget {
+class TAnnouncer : public QWidget {
     Q_OBJECT
 public:
-    explicit TAnnouncement(QWidget* parent);
+    explicit TAnnouncer(QWidget* parent);
 
     void Announce(const QString& message);
     QString Message() const { return accessibleName(); }

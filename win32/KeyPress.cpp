@@ -22,6 +22,8 @@ TKey KeyOf(WPARAM virtualKey, LPARAM flags)
     case VK_SUBTRACT: return TKey::Minus;
     case '0':
     case VK_NUMPAD0: return TKey::Zero;
+    case VK_APPS: return TKey::Menu;
+    case VK_F10: return TKey::F10;
     default: return TKey::Other;
     }
 }
@@ -36,8 +38,8 @@ std::optional<TKeyPress> ToKeyPress(const MSG& message)
     key.Key = KeyOf(message.wParam, message.lParam);
     key.Shift = Held(VK_SHIFT);
     key.Control = Held(VK_CONTROL);
-    // A system key is one pressed with Alt, or F10 alone: the desktop's either way.
-    key.Alt = Held(VK_MENU) || message.message == WM_SYSKEYDOWN;
+    // A system key is one pressed with Alt, or F10, which the key rules know apart.
+    key.Alt = Held(VK_MENU) || (message.message == WM_SYSKEYDOWN && message.wParam != VK_F10);
     key.AutoRepeat = (message.lParam & (1 << 30)) != 0;
     return key;
 }

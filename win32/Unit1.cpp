@@ -10,6 +10,8 @@
 #include "win32/KeyPress.h"
 #include "win32/Text.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 namespace {
@@ -130,8 +132,45 @@ bool TForm1::ChooseZoom(UINT command)
     return false;
 }
 
-// The key rules open the context menu only for keys this layer does not yet report.
-void TForm1::OpenMenu() {}
+// A right click, Shift+F10 or the menu key. True: the window's own; false: the
+// system's (the title bar's menu).
+bool TForm1::ContextMenu(HWND clicked, LPARAM at)
+{
+    if (at == -1) {
+        OpenMenu();
+        return true;
+    }
+    if (clicked != Handle() || SendMessageW(Handle(), WM_NCHITTEST, 0, at) != HTCLIENT)
+        return false;
+    const POINT screen{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    POINT client = screen;
+    ScreenToClient(Handle(), &client);
+    // The background only: a control's own click is the control's.
+    if (ChildWindowFromPointEx(Handle(), client, CWP_SKIPINVISIBLE) == Handle())
+        ShowZoomMenu(screen);
+    return true;
+}
+
+void TForm1::ShowZoomMenu(POINT at)
+{
+    HMENU menu = CreatePopupMenu();
+    AppendZoomMenu(menu, Zoom());
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, Handle(), nullptr));
+    DestroyMenu(menu);
+    ChooseZoom(chosen);
+}
+
+void TForm1::OpenMenu()
+{
+    HWND focus = GetFocus();
+    HWND at = focus && IsChild(Handle(), focus) ? focus : Handle();
+    RECT bounds{};
+    GetClientRect(at, &bounds);
+    POINT centre{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    ClientToScreen(at, &centre);
+    ShowZoomMenu(centre);
+}
 
 void TForm1::DpiChanged()
 {
@@ -263,6 +302,9 @@ bool TForm1::PreTranslateMessage(const MSG& message)
             Show(*view);
         return view != nullptr;
     }
+    // The menu key opened the menu when pressed; its release must not open it again.
+    if ((message.message == WM_KEYUP || message.message == WM_SYSKEYUP) && message.wParam == VK_APPS)
+        return true;
     const std::optional<TKeyPress> key = ToKeyPress(message);
     return key && CarryOut(form_.Key(*key, stops_.StopOf(GetFocus())), *key, form_, *this);
 }
@@ -338,6 +380,10 @@ LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SYSCOMMAND:
         if (ChooseZoom(static_cast<UINT>(wParam & 0xFFF0)))
+            return 0;
+        break;
+    case WM_CONTEXTMENU:
+        if (ContextMenu(reinterpret_cast<HWND>(wParam), lParam))
             return 0;
         break;
     case WM_SETTINGCHANGE:

@@ -76,6 +76,8 @@ private:
     void AddZoomMenu();
     void EnableZoomMenu();
     bool ChooseZoom(UINT command);
+    bool ContextMenu(HWND clicked, LPARAM at);
+    void ShowZoomMenu(POINT at);
 
     void FocusStop(const TTabStop& stop, TFocusMove move) override;
     void ClickStop(const TTabStop& stop) override;

@@ -34,8 +34,9 @@ WINDOWS7 = {
         VirtualQuery WaitForMultipleObjects WaitForSingleObject WakeAllConditionVariable WakeConditionVariable
         WideCharToMultiByte lstrcpynW lstrlenW""",
     "user32.dll": """
-        AdjustWindowRectEx AppendMenuW BeginPaint CallWindowProcW ClientToScreen CopyRect CreateWindowExW DefWindowProcW
-        DestroyIcon DestroyWindow DispatchMessageW DrawEdge DrawFocusRect DrawFrameControl DrawIconEx DrawTextW
+        AdjustWindowRectEx AppendMenuW BeginPaint CallWindowProcW ChildWindowFromPointEx ClientToScreen CopyRect
+        CreatePopupMenu CreateWindowExW DefWindowProcW DestroyIcon DestroyMenu DestroyWindow DispatchMessageW DrawEdge
+        DrawFocusRect DrawFrameControl DrawIconEx DrawTextW
         EnableMenuItem EnableWindow EndPaint EnumDisplayMonitors FillRect GetAncestor GetCapture GetClassNameW GetClientRect
         GetCursorPos GetDC GetDesktopWindow GetDlgCtrlID GetDlgItem GetDoubleClickTime GetFocus
         GetForegroundWindow GetKeyState GetMessageTime GetMessageW GetMonitorInfoW GetParent GetScrollInfo
@@ -46,7 +47,7 @@ WINDOWS7 = {
         PostMessageW PostQuitMessage PtInRect RedrawWindow RegisterClassExW ReleaseCapture ReleaseDC
         ScreenToClient ScrollWindowEx SendMessageTimeoutW SendMessageW SetCapture SetFocus SetForegroundWindow
         SetProcessDPIAware SetRect SetScrollInfo SetScrollPos SetTimer SetWindowLongW SetWindowPos
-        SetWindowTextW ShowWindow SystemParametersInfoW TrackMouseEvent TranslateMessage UnregisterClassW
+        SetWindowTextW ShowWindow SystemParametersInfoW TrackMouseEvent TrackPopupMenu TranslateMessage UnregisterClassW
         UpdateWindow""",
     "gdi32.dll": """
         BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateFontIndirectW CreateFontW CreatePen

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The zoom of the Windows programs as a learner who sees poorly uses it, under Wine: Ctrl
-with plus, minus and zero, Ctrl with the wheel, the zoom items of the system menu. Real keys
+with plus, minus and zero, Ctrl with the wheel, the zoom items of the system menu and of the
+window's context menu. Real keys
 and clicks through xdotool, the window read back by the inspector. Run inside
 tests/win32/session.sh:
 
@@ -255,6 +256,23 @@ def check_menu(window, quiz, checks):
     # left to Ctrl+Plus (zoom_keys).
     window.menu("Обычный размер")
     window.at_design(designed, "Обычный размер")
+
+    checks.row = "the window's context menu: a right click on the background, Shift+F10, the menu key"
+
+    def right_click():
+        client = window.read()["client"]
+        subprocess.run(["xdotool", "mousemove", str(client[0] + 6), str(client[1] + 6), "click", "3"], check=True)
+
+    openers = (("a right click on the background", right_click), ("Shift+F10", lambda: window.key("shift+F10")),
+               ("the menu key", lambda: window.key("Menu")))
+    for percent, (how, open_menu) in zip(STEPS[1:], openers):
+        open_menu()
+        time.sleep(0.5)
+        window.key("Down")
+        window.key("Return")
+        window.at_zoom(percent, "%s opens it, and Крупнее gives %d%%" % (how, percent))
+    window.key("ctrl+0")
+    window.at_design(designed, "Ctrl+0")
     checks.equal("exit status", window.close(), 0)
 
 

@@ -21,10 +21,9 @@ import threading
 import time
 import traceback
 
-import accessible
-import desktop
-from learner import Checks
-from quizzes import QUIZZES, band_of
+from harness import accessible, desktop
+from harness.checks import Checks
+from harness.quizzes import QUIZZES, band_of
 
 STEP_TIMEOUT = 10.0
 # SPEECH OUTPUT: 'text' followed by the voice, when Orca names one.
@@ -273,7 +272,7 @@ def main():
         checks.equal("closed by the window manager: exit code", running.exit_code, 0)
     except Exception:
         traceback.print_exc()
-        checks.failures += 1
+        checks.failed += 1
     finally:
         orca.stop()
         stop_speech_dispatcher()
@@ -287,8 +286,8 @@ def main():
     if transcript_path:
         with open(transcript_path, "w") as out:
             out.write("\n".join(lines) + "\n")
-    print("%s orca: %d failed" % (quiz_name, checks.failures))
-    return 1 if checks.failures else 0
+    print("%s orca: %d failed" % (quiz_name, checks.failed))
+    return checks.status()
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from quizzes import QUIZZES
+from harness.quizzes import QUIZZES
 from wayland_proxy import WaylandProxy
 
 SKIP = 77

@@ -490,7 +490,8 @@ def zoom_rows(c):
         print("     indicator of option %r: %r at 100%%, %r at 200%%" % measured[0], flush=True)
         small_ones = [(where, was, now) for where, was, now in measured
                       if not (was[0] and was[1] and now[0] >= 1.6 * was[0] and now[1] >= 1.6 * was[1])]
-        check("indicators (block, option, size at 100%, at 200%) under 1.6 times their size", small_ones, [])
+        check("indicators under 1.6 times their size (%d of %d; the first: block, option, size at 100%%, at 200%%)"
+              % (len(small_ones), len(measured)), small_ones[:3], [])
     rows.append(("at 200% each option's indicator is painted at least 1.6 times its size at 100%", indicators))
     return rows
 
@@ -543,14 +544,15 @@ def small_screen_zoom_rows(c):
                 return view.blocks[name[0]][0].rect
             return c.target(view, name).rect
         unseen = set(names)
-        for notch in (-1, 1):
-            for _ in range(40):
+        # Three notches between looks scroll less than a control's height short of the window's.
+        for notches in (-3, 3):
+            for _ in range(15):
                 view = c.look()
                 unseen -= {name for name in unseen if wholly_in(box_of(view, name), view)}
                 if not unseen:
                     break
                 cx, cy, cw, ch = view.client
-                c.driver.wheel(cx + 5, cy + ch // 2, notch)
+                c.driver.wheel(cx + 5, cy + ch // 2, notches)
                 time.sleep(0.05)
         for name in sorted(unseen, key=repr):  # sideways, where the wheel up and down cannot reach
             bring_into_view(c, lambda v: box_of(v, name), repr(name))

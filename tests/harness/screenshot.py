@@ -54,8 +54,10 @@ class Screenshot:
 
     def painted_extent(self, box):
         """The first shape from the left in box: the width and height of the leftmost run of
-        columns holding pixels that stand out from the box's commonest colour (its ground)."""
+        columns holding pixels that stand out from the box's commonest colour (its ground),
+        looked for within three heights of the box's left edge."""
         x0, y0, w, h = box
+        w = min(w, 3 * h)
         ground = self.most_common([(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)])
 
         def inked(x, y):

@@ -261,13 +261,7 @@ def learner_rows(design):
     return rows
 
 
-
-
 # ---------------------------------------------------------------- the zoom
-
-def block_size_at(c, view, percent):
-    return zoom.shows(c.design, view, percent)
-
 
 def wait_shown(c, accept, what, show):
     """The view once accept holds; a timeout fails the row with show(last view)."""
@@ -282,7 +276,7 @@ def at_zoom(c, percent, what):
     if percent == 100:
         return at_design(c, what)
     want = zoomed_box(c.design["blocks"][0]["bounds"], percent)[2:]
-    return wait_shown(c, lambda v: block_size_at(c, v, percent) and c.driver.settled(v),
+    return wait_shown(c, lambda v: zoom.shows(c.design, v, percent) and c.driver.settled(v),
                       "%s: block 1 at %d%% (%dx%d)" % (what, percent, *want),
                       lambda v: "block 1 %dx%d" % v.blocks[0][0].rect[2:])
 
@@ -409,7 +403,7 @@ def zoom_rows(c):
                       RIGHT_FILL if c.model.verdicts[q] else WRONG_FILL)
         c.key("Escape")
         view = c.settle("Escape")
-        check("Escape keeps the zoom", block_size_at(c, view, 300), True)
+        check("Escape keeps the zoom", zoom.shows(c.design, view, 300), True)
         zoom_by_keys(c, [("ctrl+0", 100)])
     rows.append(("the end of test at 300%: answers, grade, tally, colours and marks kept and scaled; Escape resets "
                  "and keeps the zoom", finished_at_300))

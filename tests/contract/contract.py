@@ -559,7 +559,8 @@ def small_screen_zoom_rows(c):
         fresh_zoom_row(c)
         wide = zoom_by_keys(c, up_to(200)).outer[2]
         view = zoom_by_keys(c, [("ctrl+minus", p) for p in (175, 150, 125)])
-        check("narrower at 125%% than at 200%% (%d, %d)" % (view.outer[2], wide), view.outer[2] < wide, True)
+        check("narrower at 125%% than at 200%% and than the work area (%d, %d)" % (view.outer[2], wide),
+              view.outer[2] < min(wide, x11.work_area()[2]), True)
         zoom_by_keys(c, [("ctrl+0", 100)])
     rows.append(("on the way down from 200% the window narrows; Ctrl+0 gives back the design", way_down))
     return rows

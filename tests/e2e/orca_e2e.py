@@ -89,7 +89,7 @@ class SpeechLog:
 
         try:
             return wait_for(spoken_up_to_the_last, lambda lines: lines is not None, "Orca to speak %r" % (expected,),
-                            timeout, idle=accessible.pump)
+                            timeout, interval=0, idle=lambda: accessible.pump(0.05))
         except WaitTimeout:
             return None
 

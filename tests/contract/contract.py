@@ -276,9 +276,10 @@ def at_zoom(c, percent, what):
     if percent == 100:
         return at_design(c, what)
     want = zoomed_box(c.design["blocks"][0]["bounds"], percent)[2:]
-    return wait_shown(c, lambda v: zoom.shows(c.design, v, percent) and c.driver.settled(v),
-                      "%s: block 1 at %d%% (%dx%d)" % (what, percent, *want),
-                      lambda v: "block 1 %dx%d" % v.blocks[0][0].rect[2:])
+    return wait_shown(c, lambda v: zoom.laid_out(c.design, v, percent) and c.driver.settled(v),
+                      "%s: block 1 at %d%% (%dx%d), every control at its zoomed place" % (what, percent, *want),
+                      lambda v: "block 1 %dx%d, options per block %r" % (
+                          *v.blocks[0][0].rect[2:], [len(options) for _, options in v.blocks]))
 
 
 def at_design(c, what):
@@ -470,7 +471,7 @@ def zoom_rows(c):
 
     def indicators():
         fresh_zoom_row(c)
-        view = c.look()
+        view = at_design(c, "the design's size")
         screen = c.driver.screen()
         small = [[screen.painted_extent(option.rect) for option in options] for _, options in view.blocks]
         view = zoom_by_keys(c, up_to(200))

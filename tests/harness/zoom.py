@@ -1,7 +1,7 @@
 """What a zoom step must show, on either window layer: block 1's size says the step,
 every box is compared with the window as it opened, places follow the design's edges."""
 
-from harness.checks import require_near
+from harness.checks import RowFailed, require_near
 from harness.rules import zoomed, zoomed_box
 
 
@@ -46,3 +46,17 @@ def check_places(design, view, percent):
     for name in ("heading", "tally"):
         require_near("%s corner at %d%%" % (name, percent), getattr(view, name).rect[:2],
                      place(design[name]["bounds"])[:2], tolerance(percent))
+
+
+def laid_out(design, view, percent):
+    """Block 1 at the step's size and every control at its zoomed place: a window read while
+    it moves its controls one by one shows a block holding a neighbour's options."""
+    if not shows(design, view, percent):
+        return False
+    if [len(options) for _, options in view.blocks] != [len(block["options"]) for block in design["blocks"]]:
+        return False
+    try:
+        check_places(design, view, percent)
+    except RowFailed:
+        return False
+    return True

@@ -449,7 +449,7 @@ def system_menu_rows(window, quiz, checks):
         if percent == 100:
             return window.wait(lambda v: zoom.geometry(v) == designed and window.settled(v),
                                what + ": every rectangle as designed")
-        return window.wait(lambda v: zoom.shows(quiz["design"], v, percent) and window.settled(v),
+        return window.wait(lambda v: zoom.laid_out(quiz["design"], v, percent) and window.settled(v),
                            "%s: %d%%" % (what, percent))
 
     def items():

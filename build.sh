@@ -188,7 +188,7 @@ orca)
     passed=0 failed=0
     for ((run = 1; run <= runs; run++)); do
         for program in Test1 Test2; do
-            if tests/e2e/session.sh /usr/bin/python3 tests/e2e/orca_e2e.py "build/bin/$program" "$program" \
+            if PYTHONPATH="$root/tests" tests/e2e/session.sh /usr/bin/python3 tests/e2e/orca_e2e.py "build/bin/$program" "$program" \
                 "$out/$program-$run.txt" >"$out/$program-$run.log" 2>&1; then
                 passed=$((passed + 1)); echo "run $run $program: passed"
             else

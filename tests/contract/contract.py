@@ -4,41 +4,27 @@
 What a learner goes through, written once as a table of rows and run against
 either window layer: the Qt programs on X read over AT-SPI (inside
 tests/e2e/session.sh), or the Windows programs under Wine read by the inspector
-(inside tests/win32/session.sh). CASES: learner | small_screen | scaled | error_box.
+(inside tests/win32/session.sh). CASES: learner | small_screen | scaled | error_box |
+zoom | zoom_small_screen. Run with tests/ on PYTHONPATH (CTest sets it).
 
-Every row starts from a state it makes itself (a click on Обнуление), so a miss in
-one row does not carry into the next. After each step of a row the window must
-come to what the rules' model (rules.py) predicts; expected places, texts and
-colours come from design.json. A failing row prints what it waited for and the
-last thing it saw; the run goes on to the end and exits 1."""
+Every row starts from a state it makes itself (the design's size, a click on
+Обнуление), so a miss in one row does not carry into the next. After each step of a
+row the window must come to what the rules' model (harness/rules.py) predicts;
+expected places, texts and colours come from design.json. A failing row prints what
+it waited for and the last thing it saw; the run goes on to the end and exits 1."""
 
 import argparse
 import os
-import subprocess
 import sys
 import time
-import traceback
 
-from rules import RIGHT_FILL, RIGHT_MARK, WRONG_FILL, WRONG_MARK, Model, band_of, fit_to_work_area, load, scaled
-from wait import WaitTimeout, wait_for
-
-
-class RowFailed(AssertionError):
-    pass
-
-
-def check(what, actual, expected):
-    if actual != expected:
-        raise RowFailed("%s: got %r, want %r" % (what, actual, expected))
-
-
-def near(what, actual, expected, tolerance):
-    if len(actual) != len(expected) or any(abs(a - e) > tolerance for a, e in zip(actual, expected)):
-        raise RowFailed("%s: got %r, want %r (within %d px)" % (what, tuple(actual), tuple(expected), tolerance))
-
-
-def hex_colour(rgb):
-    return "#%02X%02X%02X" % rgb
+from harness import x11, zoom
+from harness.checks import Checks, RowFailed, require as check, require_near as near
+from harness.colour import hex_colour
+from harness.quizzes import shape
+from harness.rules import (RIGHT_FILL, RIGHT_MARK, WRONG_FILL, WRONG_MARK, ZOOM_STEPS, Model, band_of,
+                           every_answer_given, fit_to_work_area, load, mixed_answers, scaled, zoomed, zoomed_box)
+from harness.wait import WaitTimeout, wait_for
 
 
 # ---------------------------------------------------------------- the window against the model
@@ -50,9 +36,9 @@ class Contract:
         # Whole-pixel scales place every control exactly; fractional ones round once.
         self.tolerance = 0 if self.scale == int(self.scale) else 1
         self.model = Model(design)
-        self.focus = "reset"
         self.n = len(design["blocks"])
         self.last_click, self.last_click_time = None, 0.0
+        self.designed = None  # the window's geometry as it opened, once a zoom row asks
 
     def look(self, boxes=False):
         return self.driver.look(boxes)
@@ -69,7 +55,7 @@ class Contract:
     # What the model predicts, compared with one look.
 
     def expected(self):
-        return {"selections": self.model.selection, "focus": self.focus, "tally": self.model.tally,
+        return {"selections": self.model.selection, "focus": self.model.focus, "tally": self.model.tally,
                 "grade": self.model.grade}
 
     @staticmethod
@@ -99,47 +85,11 @@ class Contract:
             time.sleep(max(0.0, self.last_click_time + 0.7 - time.monotonic()))
         self.driver.click(*self.target(view, name).centre())
         self.last_click, self.last_click_time = name, time.monotonic()
-        m = self.model
-        if isinstance(name, tuple):
-            m.select(*name)
-            self.focus = ("option",) + name
-        elif name == "tally":
-            m.show_tally()
-        elif name == "reset":
-            m.reset()
-            self.focus = "reset"
-        elif name == "end":
-            m.finish()
-            self.focus = "end"
+        self.model.click(("option",) + name if isinstance(name, tuple) else name)
 
     def key(self, name):
         self.driver.key(name)
-        m, focus = self.model, self.focus
-        stops = m.stops()
-        position = next(i for i, stop in enumerate(stops) if stop == focus or
-                        (isinstance(stop, tuple) and isinstance(focus, tuple) and stop[1] == focus[1]))
-        if name in ("Tab", "shift+Tab"):
-            self.focus = stops[(position + (1 if name == "Tab" else -1)) % len(stops)]
-        elif name in ("Right", "Down", "Left", "Up"):
-            step = 1 if name in ("Right", "Down") else -1
-            if isinstance(focus, tuple):
-                option = (focus[2] + step) % 4
-                m.select(focus[1], option)
-                self.focus = ("option", focus[1], option)
-            elif focus != "tally":  # arrows on the push buttons walk the keyboard order
-                self.focus = stops[(position + step) % len(stops)]
-        elif name in ("space", "Return"):
-            if isinstance(focus, tuple):
-                if name == "space":
-                    m.select(focus[1], focus[2])
-            elif focus == "tally":
-                m.show_tally()
-            elif focus == "reset":
-                m.reset()
-            else:
-                m.finish()
-        elif name == "Escape":
-            m.reset()
+        self.model.press(name)
 
     def fresh_row(self):
         """Every row starts here: Обнуление clicked, its focus on it, the tally line as it was."""
@@ -179,31 +129,28 @@ class Contract:
             near("block %d verdict mark's place" % (q + 1), mark.rect,
                  self.design_rect(view, self.design["blocks"][q]["mark"]), self.tolerance)
 
-    def block_fill(self, screen, frame):
-        """The fill between a block's frame line and its options, at mid height."""
+    def block_fill(self, screen, frame, factor=None):
+        """The fill between a block's frame line and its options, at mid height; factor: the
+        screen's scale times the zoom's."""
         x, y, w, h = frame.rect
-        return hex_colour(screen.most_common([(x + round(dx * self.scale), y + h // 2 + dy)
+        factor = factor or self.scale
+        return hex_colour(screen.most_common([(x + round(dx * factor), y + h // 2 + dy)
                                               for dx in (4, 5, 6) for dy in (-2, 0, 2)]))
 
     def grade_colour(self, view, colour):
         screen = self.driver.screen()
         x, y, w, h = view.grade.rect
         inner = (x + 2, y + 2, w - 4, h - 4)
-        counts = {c: screen.count(tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)), inner)
-                  for c in {band["colour"] for band in self.design["bands"]}}
+        counts = {c: screen.count(c, inner) for c in {band["colour"] for band in self.design["bands"]}}
         if counts[colour] < 10 or any(count >= 3 for c, count in counts.items() if c != colour):
             raise RowFailed("grade written in %s: pixels of each band's colour in the panel %r" % (colour, counts))
 
 
 # ---------------------------------------------------------------- the rows
 
-def answers_scoring(design, score):
-    """score questions right, the one after wrong, the rest left unanswered."""
-    steps = []
-    for q, block in enumerate(design["blocks"]):
-        if q <= score and q < len(design["blocks"]):
-            steps.append(("click", (q, block["key"] if q < score else (block["key"] + 1) % 4)))
-    return steps
+def answer_clicks(design, score):
+    """Clicks on mixed_answers: score questions right, the one after wrong, the rest left unanswered."""
+    return [("click", (q, i)) for q, i in enumerate(mixed_answers(design, score)) if i >= 0]
 
 
 def start_state(c, view):
@@ -238,7 +185,7 @@ def start_state(c, view):
     check("tally line colour", hex_colour(screen.most_common([(tx + dx, ty + 1) for dx in range(0, 150, 5)])),
           d["tally"]["colour"] or window)
     x, y, w, h = view.grade.rect
-    navy = screen.count(tuple(int(d["panel"]["text_colour"][i:i + 2], 16) for i in (1, 3, 5)), (x + 2, y + 2, w - 4, h - 4))
+    navy = screen.count(d["panel"]["text_colour"], (x + 2, y + 2, w - 4, h - 4))
     if navy < 10:
         raise RowFailed("grade panel text in %s: %d pixels" % (d["panel"]["text_colour"], navy))
 
@@ -280,8 +227,8 @@ def learner_rows(design):
     for score in range(n + 1):
         text = band_of(design, score)[0]
         rows.append(("end of test with %d right: %s" % (score, text),
-                     answers_scoring(design, score) + [("click", "end"), ("click", "tally")]))
-    after_end = answers_scoring(design, 2) + [("click", "end"), ("click", "tally")]
+                     answer_clicks(design, score) + [("click", "end"), ("click", "tally")]))
+    after_end = answer_clicks(design, 2) + [("click", "end"), ("click", "tally")]
     rows += [
         ("a selection after the end of test keeps the verdicts", after_end + [("click", (n - 1, wrong[n - 1]))]),
         ("reset by the button keeps colours, marks and the tally text", after_end + [("click", "reset")]),
@@ -314,35 +261,313 @@ def learner_rows(design):
     return rows
 
 
+# ---------------------------------------------------------------- the zoom
+
+def wait_shown(c, accept, what, show):
+    """The view once accept holds; a timeout fails the row with show(last view)."""
+    try:
+        return c.wait(accept, what)
+    except WaitTimeout as timeout:
+        last = show(timeout.last) if hasattr(timeout.last, "blocks") else timeout.last
+        raise RowFailed("timed out waiting for %s; last seen %s" % (what, last)) from None
+
+
+def at_zoom(c, percent, what):
+    if percent == 100:
+        return at_design(c, what)
+    want = zoomed_box(c.design["blocks"][0]["bounds"], percent)[2:]
+    return wait_shown(c, lambda v: zoom.laid_out(c.design, v, percent) and c.driver.settled(v),
+                      "%s: block 1 at %d%% (%dx%d), every control at its zoomed place" % (what, percent, *want),
+                      lambda v: "block 1 %dx%d, options per block %r" % (
+                          *v.blocks[0][0].rect[2:], [len(options) for _, options in v.blocks]))
+
+
+def at_design(c, what):
+    def differences(view):
+        return [(i, got, want) for i, (got, want) in enumerate(zip(zoom.geometry(view), c.designed)) if got != want][:4]
+    return wait_shown(c, lambda v: zoom.geometry(v) == c.designed and c.driver.settled(v),
+                      "%s: every box as the window opened" % what, lambda v: "(index, got, want) %r" % differences(v))
+
+
+def zoom_by_keys(c, steps, what=""):
+    """steps: (key, percent it gives), each waited for before the next key."""
+    view = None
+    for key, percent in steps:
+        c.driver.key(key)
+        view = at_zoom(c, percent, "%s%s gives %d%%" % (what, key, percent))
+    return view
+
+
+def up_to(percent, start=100):
+    return [("ctrl+plus", p) for p in ZOOM_STEPS if start < p <= percent]
+
+
+def fresh_zoom_row(c):
+    """The design's size, then a fresh row."""
+    c.driver.key("ctrl+0")
+    at_design(c, "Ctrl+0 before the row")
+    c.fresh_row()
+
+
+def wholly_in(box, view):
+    return x11.inside(box, view.client)
+
+
+def bring_into_view(c, box_of, what):
+    """Turns the wheel over the window, as a learner would, until box_of(view) is wholly in it."""
+    for _ in range(60):
+        view = c.look()
+        box = box_of(view)
+        if wholly_in(box, view):
+            return view
+        x, y, w, h = box
+        cx, cy, cw, ch = view.client
+        if y + h > cy + ch or y < cy:
+            c.driver.wheel(cx + 5, cy + ch // 2, -1 if y + h > cy + ch else 1)
+        else:  # sideways: buttons 6 and 7
+            c.driver.click(cx + 5, cy + ch // 2, 7 if x + w > cx + cw else 6)
+        time.sleep(0.05)
+    raise RowFailed("%s not brought wholly into view by the wheel: %r in %r" % (what, box, view.client))
+
+
+def reach_and_click(c, name):
+    bring_into_view(c, lambda v: c.target(v, name).rect, repr(name))
+    c.click(name)
+
+
+def zoom_rows(c):
+    d = c.design
+    keys = [block["key"] for block in d["blocks"]]
+    rows = []
+
+    def twice():
+        fresh_zoom_row(c)
+        before = c.look()
+        view = zoom_by_keys(c, up_to(200))
+        zoom.check_places(c.design, view, 200)
+        check("the heading's text twice as tall", view.heading.rect[3] >= 2 * before.heading.rect[3] - 2, True)
+        check("the window grew", view.outer[2] > before.outer[2] and view.outer[3] > before.outer[3], True)
+    rows.append(("Ctrl+Plus four times gives 200%: every block and button at twice its design place", twice))
+
+    def click_at_200():
+        fresh_zoom_row(c)
+        q, i = 1, keys[1]
+        before = c.look()
+        ox, oy = before.blocks[q][1][i].centre()
+        dx, dy = ox - before.blocks[q][0].rect[0], oy - before.blocks[q][0].rect[1]
+        zoom_by_keys(c, up_to(200))
+        view = bring_into_view(c, lambda v: v.blocks[q][0].rect, "block %d" % (q + 1))
+        bx, by = view.blocks[q][0].rect[:2]
+        c.driver.click(bx + zoomed(dx, 200), by + zoomed(dy, 200))
+        c.model.click(("option", q, i))
+        c.settle("a click where the zoom puts option %d of block %d" % (i + 1, q + 1))
+        reach_and_click(c, "tally")
+        c.settle("a click on the tally line")
+        zoom_by_keys(c, [("ctrl+minus", 175), ("ctrl+0", 100)])
+        c.settle("Ctrl+0")
+    rows.append(("at 200% a click where an option is drawn selects it; Ctrl+Minus gives 175%, Ctrl+0 the design "
+                 "exactly, with the answer and the tally kept", click_at_200))
+
+    def other_keys():
+        fresh_zoom_row(c)
+        zoom_by_keys(c, [("ctrl+KP_Add", 125), ("ctrl+equal", 150), ("ctrl+KP_Subtract", 125), ("ctrl+minus", 100)])
+    rows.append(("the keypad's plus and minus and the '=' key zoom too", other_keys))
+
+    def ends():
+        fresh_zoom_row(c)
+        c.driver.key("ctrl+minus")
+        zoom_by_keys(c, [("ctrl+plus", 125)], "at 100% Ctrl+Minus, then ")
+        zoom_by_keys(c, up_to(300, 125))
+        c.driver.key("ctrl+plus")
+        zoom_by_keys(c, [("ctrl+minus", 250)], "at 300% Ctrl+Plus, then ")
+    rows.append(("past either end a zoom key does nothing", ends))
+
+    def finished_at_300():
+        fresh_zoom_row(c)
+        for q, i in enumerate(every_answer_given(d, 3)):
+            c.click((q, i))
+        c.click("end")
+        c.click("tally")
+        c.settle("the end of test")
+        # One step at a time, as a learner sees each.
+        view = zoom_by_keys(c, up_to(300))
+        c.settle("the zoom to 300%")
+        marks = c.driver.marks()
+        check("verdict marks", [m.text for m in marks], [RIGHT_MARK if v else WRONG_MARK for v in c.model.verdicts])
+        for q, mark in enumerate(marks):
+            check("mark %d's size at 300%%" % (q + 1), mark.rect[2:], zoomed_box(d["blocks"][q]["mark"], 300)[2:])
+        screen = c.driver.screen()
+        for q, (frame, _) in enumerate(view.blocks):
+            x, y, w, h = frame.rect
+            if wholly_in((x, y + h // 2 - 2, 20, 5), view):
+                check("block %d fill at 300%%" % (q + 1), c.block_fill(screen, frame, 3 * c.scale),
+                      RIGHT_FILL if c.model.verdicts[q] else WRONG_FILL)
+        c.key("Escape")
+        view = c.settle("Escape")
+        check("Escape keeps the zoom", zoom.shows(c.design, view, 300), True)
+        zoom_by_keys(c, [("ctrl+0", 100)])
+    rows.append(("the end of test at 300%: answers, grade, tally, colours and marks kept and scaled; Escape resets "
+                 "and keeps the zoom", finished_at_300))
+
+    def wheel():
+        fresh_zoom_row(c)
+
+        def centre(box):
+            return box[0] + box[2] // 2, box[1] + box[3] // 2
+
+        # A notch at a time: the window moves as it grows and shrinks, and the next notch
+        # is turned where the window now is.
+        # A control the zoom has scrolled away is first scrolled back, as a learner would.
+        boxes = {"an option": lambda v: v.blocks[0][1][0].rect, "the window": lambda v: v.client[:2] + (12, 12),
+                 "Конец теста": lambda v: v.end.rect, "the heading": lambda v: v.heading.rect}
+        for where, notch, percent in (("an option", 1, 125), ("the window", 1, 150), ("Конец теста", 1, 175),
+                                      ("the heading", -1, 150), ("the window", -1, 125), ("an option", -1, 100)):
+            view = bring_into_view(c, boxes[where], where)
+            x, y = centre(boxes[where](view))
+            c.driver.wheel(x, y, notch, ctrl=True)
+            at_zoom(c, percent, "a notch %s over %s" % ("up" if notch > 0 else "down", where))
+        c.settle("the wheel")  # nothing selected, the focus kept
+    rows.append(("Ctrl with the wheel zooms a step a notch, over a control or the window", wheel))
+
+    def wheel_at_ends():
+        fresh_zoom_row(c)
+        view = c.look()
+        x, y = view.client[0] + 6, view.client[1] + 6
+        c.driver.wheel(x, y, -1, ctrl=True)
+        c.driver.wheel(x, y, 1, ctrl=True)
+        at_zoom(c, 125, "a notch down at 100%, then up")
+    rows.append(("a Ctrl+wheel notch down at 100% does nothing", wheel_at_ends))
+
+    def right_click():
+        x, y = c.look().client[:2]
+        c.driver.click(x + 4, y + 4, 3)
+
+    openers = (("a right click on the window's background", right_click),
+               ("Shift+F10", lambda: c.driver.key("shift+F10")), ("the Menu key", lambda: c.driver.key("Menu")))
+    for name, opener in openers:
+        def first_item(opener=opener):
+            fresh_zoom_row(c)
+            choose_from_menu(c, opener, 0)
+            at_zoom(c, 125, "the menu's first item")
+            c.settle("the menu's first item")  # the keys went to the menu: nothing selected, the focus kept
+        rows.append(("%s opens the context menu; its first item gives 125%%" % name, first_item))
+
+    def menu_items():
+        fresh_zoom_row(c)
+        menu_key = openers[2][1]
+        choose_from_menu(c, right_click, 0)
+        at_zoom(c, 125, "Крупнее")
+        choose_from_menu(c, right_click, 2)
+        at_design(c, "Обычный размер")
+        for percent, opener in zip(ZOOM_STEPS[1:5], (right_click, menu_key, right_click, menu_key)):
+            choose_from_menu(c, opener, 0)
+            at_zoom(c, percent, "Крупнее")
+        choose_from_menu(c, menu_key, 1)
+        at_zoom(c, 175, "Мельче")
+        choose_from_menu(c, right_click, 2)
+        at_design(c, "Обычный размер")
+        c.settle("the menu")
+    rows.append(("the context menu's Крупнее, Мельче and Обычный размер do what the zoom keys do", menu_items))
+
+    def indicators():
+        fresh_zoom_row(c)
+        view = at_design(c, "the design's size")
+        screen = c.driver.screen()
+        small = [[screen.painted_extent(option.rect) for option in options] for _, options in view.blocks]
+        view = zoom_by_keys(c, up_to(200))
+        screen = c.driver.screen()
+        measured = []
+        for q, (_, options) in enumerate(view.blocks):
+            for i, option in enumerate(options):
+                if wholly_in(option.rect, view):
+                    measured.append(((q + 1, i + 1), small[q][i], screen.painted_extent(option.rect)))
+        check("options wholly in view at 200%", len(measured) >= 4, True)
+        print("     indicator of option %r: %r at 100%%, %r at 200%%" % measured[0], flush=True)
+        small_ones = [(where, was, now) for where, was, now in measured
+                      if not (was[0] and was[1] and now[0] >= 1.6 * was[0] and now[1] >= 1.6 * was[1])]
+        check("indicators under 1.6 times their size (%d of %d; the first: block, option, size at 100%%, at 200%%)"
+              % (len(small_ones), len(measured)), small_ones[:3], [])
+    rows.append(("at 200% each option's indicator is painted at least 1.6 times its size at 100%", indicators))
+    return rows
+
+
+# Qt's menus pass over disabled items, and at the design's size Down reaches Крупнее
+# only: each item is chosen when those above it are enabled.
+def choose_from_menu(c, opener, index):
+    opener()
+    time.sleep(0.4)
+    for key in ["Down"] * (index + 1) + ["Return"]:
+        c.driver.key(key)
+
+
+def focused_box(c, view):
+    focus = c.model.focus
+    return c.target(view, focus[1:] if isinstance(focus, tuple) else focus).rect
+
+
+def small_screen_zoom_rows(c):
+    rows = []
+
+    def fitted():
+        fresh_zoom_row(c)
+        view = zoom_by_keys(c, up_to(200))
+        area = x11.work_area()
+        check("the window inside the work area at 200%% (%r in %r)" % (view.outer, area), x11.inside(view.outer, area),
+              True)
+        check("the window as tall as the work area", view.outer[3], area[3])
+    rows.append(("at 200% the window stays in the work area, as tall as it", fitted))
+
+    def tab():
+        fresh_zoom_row(c)
+        zoom_by_keys(c, up_to(200))
+        for _ in range(c.n + 3):
+            c.key("Tab")
+            c.settle("Tab")
+            wait_shown(c, lambda v: wholly_in(focused_box(c, v), v), "%r scrolled into view" % (c.model.focus,),
+                       lambda v: "%r in %r" % (focused_box(c, v), v.client))
+    rows.append(("at 200% Tab brings every stop it takes into view", tab))
+
+    def wheel_reach():
+        fresh_zoom_row(c)
+        zoom_by_keys(c, up_to(200))
+        # Each block's frame as (q,), each option as (q, i).
+        names = ["heading", "tally", "grade", "reset", "end"] + [(q,) for q in range(c.n)] + [
+            (q, i) for q in range(c.n) for i in range(len(c.design["blocks"][q]["options"]))]
+
+        def box_of(view, name):
+            if isinstance(name, tuple) and len(name) == 1:
+                return view.blocks[name[0]][0].rect
+            return c.target(view, name).rect
+        unseen = set(names)
+        # Three notches between looks scroll less than a control's height short of the window's.
+        for notches in (-3, 3):
+            for _ in range(15):
+                view = c.look()
+                unseen -= {name for name in unseen if wholly_in(box_of(view, name), view)}
+                if not unseen:
+                    break
+                cx, cy, cw, ch = view.client
+                c.driver.wheel(cx + 5, cy + ch // 2, notches)
+                time.sleep(0.05)
+        for name in sorted(unseen, key=repr):  # sideways, where the wheel up and down cannot reach
+            bring_into_view(c, lambda v: box_of(v, name), repr(name))
+        reach_and_click(c, "end")
+        c.settle("Конец теста at 200%")
+    rows.append(("at 200% every control comes wholly into view by the wheel; Конец теста pressed there shows a grade",
+                 wheel_reach))
+
+    def way_down():
+        fresh_zoom_row(c)
+        wide = zoom_by_keys(c, up_to(200)).outer[2]
+        view = zoom_by_keys(c, [("ctrl+minus", p) for p in (175, 150, 125)])
+        check("narrower at 125%% than at 200%% and than the work area (%d, %d)" % (view.outer[2], wide),
+              view.outer[2] < min(wide, x11.work_area()[2]), True)
+        zoom_by_keys(c, [("ctrl+0", 100)])
+    rows.append(("on the way down from 200% the window narrows; Ctrl+0 gives back the design", way_down))
+    return rows
+
+
 # ---------------------------------------------------------------- running
-
-class Run:
-    def __init__(self):
-        self.failed = self.passed = 0
-
-    def row(self, name, body):
-        started = time.monotonic()
-        try:
-            body()
-        except (RowFailed, WaitTimeout) as problem:
-            self.failed += 1
-            print("FAIL %s: %s" % (name, problem), flush=True)
-            return False
-        except Exception:
-            self.failed += 1
-            print("FAIL %s: %s" % (name, traceback.format_exc().strip().splitlines()[-1]), flush=True)
-            traceback.print_exc()
-            return False
-        self.passed += 1
-        print("ok   %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
-        return True
-
-
-def work_area():
-    text = subprocess.run(["xprop", "-root", "-notype", "_NET_WORKAREA"], capture_output=True, text=True).stdout
-    values = text.split("=", 1)[1].split(",")[:4]
-    return tuple(int(v) for v in values)
-
 
 def step_row(c, steps):
     def body():
@@ -356,10 +581,42 @@ def step_row(c, steps):
     return body
 
 
-def close_row(c):
-    def body():
-        check("exit code after the window manager's close", c.driver.close(), 0)
-    return body
+def small_screen_rows(c):
+    def fitted():
+        view = c.look()
+        near("outer geometry", view.outer, fit_to_work_area(c.design["outer"], x11.work_area()), 0)
+
+    def end_in_view():
+        # From the window as it opened: Обнуление may lie below the screen's edge.
+        c.finished_in_row = False
+        c.run_steps([("key", "Tab")])
+        c.wait(lambda v: v.client[1] <= v.end.rect[1] and v.end.rect[1] + v.end.rect[3] <= v.client[1] + v.client[3],
+               "Конец теста scrolled into view by Tab")
+        c.run_steps([("key", "Return")])
+    return [("the window fitted into the work area", fitted),
+            ("Tab brings Конец теста into view; Enter ends the test", end_in_view)]
+
+
+def error_box_rows(c, program):
+    title = os.path.basename(program).split(".")[0]
+    rows = []
+    for name, control, message in (("a standard exception from Конец теста", "end", "Сбой при подсчёте: 42"),
+                                   ("something not an exception from the tally line", "tally", "Неизвестная ошибка")):
+        def box_row(control=control, message=message):
+            c.driver.click(*c.target(c.look(), control).centre())
+            view = c.wait(lambda v: len(v.boxes) == 1, "one error box", boxes=True)
+            box = view.boxes[0]
+            check("caption", box["title"], title)
+            check("message", message in box["texts"], True)
+            check("error icon", box["icon"], True)
+            check("buttons", [b.text for b in box["buttons"]], ["OK"])
+            c.driver.click(*box["buttons"][0].centre())
+            c.wait(lambda v: not v.boxes, "the error box to close", boxes=True)
+            c.model.focus = view.focus
+            c.fresh_row()
+            c.run_steps([("click", (0, c.design["blocks"][0]["key"]))])
+        rows.append((name + " shows an error box; the window goes on", box_row))
+    return rows
 
 
 def main():
@@ -371,75 +628,49 @@ def main():
     parser.add_argument("--only", help="run only the rows whose names hold this text")
     parser.add_argument("program")
     parser.add_argument("quiz")
-    parser.add_argument("cases", choices=("learner", "small_screen", "scaled", "error_box"))
+    parser.add_argument("cases", choices=("learner", "small_screen", "scaled", "error_box", "zoom",
+                                          "zoom_small_screen"))
     args = parser.parse_args()
     design = load(args.design, args.quiz)
     scale = args.scale or (int(os.environ.get("QUIZ_E2E_DPI", "96")) / 96 if args.layer == "qt" else 1.0)
     started = time.monotonic()
     if args.layer == "qt":
-        from qt_driver import QtDriver
-        driver = QtDriver(args.program, design, scale)
+        from harness.qt import QtDriver
+        driver = QtDriver.start(args.program, shape(design), scale)
     else:
-        from win32_driver import Win32Driver
-        driver = Win32Driver(args.program, design, scale, args.inspector)
+        from harness.win32 import Win32Driver
+        driver = Win32Driver(args.program, shape(design), args.inspector, scale)
     c = Contract(driver, design)
-    run = Run()
+    checks = Checks()
     try:
+        rows = []
         if args.cases in ("learner", "scaled"):
-            run.row("start state, every control at its designed place", lambda: start_state(c, c.look()))
-            rows = learner_rows(design)
+            rows.append(("start state, every control at its designed place", lambda: start_state(c, c.look())))
+            steps = learner_rows(design)
             if args.cases == "scaled":
-                rows = [row for row in rows if row[0].startswith(("end of test with", "Tab cycle"))]
-            for name, steps in rows:
-                if args.only and args.only not in name:
-                    continue
-                run.row(name, step_row(c, steps))
+                steps = [row for row in steps if row[0].startswith(("end of test with", "Tab cycle"))]
+            rows += [(name, step_row(c, row_steps)) for name, row_steps in steps]
             if args.cases == "scaled":
                 def outer():
-                    view = c.look()
-                    near("outer size", view.outer[2:], [scaled(v, scale) for v in design["outer"][2:]], 2)
-                run.row("outer size scaled", outer)
+                    near("outer size", c.look().outer[2:], [scaled(v, scale) for v in design["outer"][2:]], 2)
+                rows.append(("outer size scaled", outer))
         elif args.cases == "small_screen":
-            def fitted():
-                view = c.look()
-                area = work_area()
-                near("outer geometry", view.outer, fit_to_work_area(design["outer"], area), 0)
-            run.row("the window fitted into the work area", fitted)
-
-            def end_in_view():
-                # From the window as it opened: Обнуление may lie below the screen's edge.
-                c.finished_in_row = False
-                c.run_steps([("key", "Tab")])
-                c.wait(lambda v: v.client[1] <= v.end.rect[1] and
-                       v.end.rect[1] + v.end.rect[3] <= v.client[1] + v.client[3],
-                       "Конец теста scrolled into view by Tab")
-                c.run_steps([("key", "Return")])
-            run.row("Tab brings Конец теста into view; Enter ends the test", end_in_view)
+            rows = small_screen_rows(c)
+        elif args.cases == "error_box":
+            rows = error_box_rows(c, args.program)
         else:
-            title = os.path.basename(args.program).split(".")[0]
-            for name, control, message in (("a standard exception from Конец теста", "end", "Сбой при подсчёте: 42"),
-                                           ("something not an exception from the tally line", "tally",
-                                            "Неизвестная ошибка")):
-                def box_row(control=control, message=message):
-                    c.driver.click(*c.target(c.look(), control).centre())
-                    view = c.wait(lambda v: len(v.boxes) == 1, "one error box", boxes=True)
-                    box = view.boxes[0]
-                    check("caption", box["title"], title)
-                    check("message", message in box["texts"], True)
-                    check("error icon", box["icon"], True)
-                    check("buttons", [b.text for b in box["buttons"]], ["OK"])
-                    c.driver.click(*box["buttons"][0].centre())
-                    c.wait(lambda v: not v.boxes, "the error box to close", boxes=True)
-                    c.focus = view.focus
-                    c.fresh_row()
-                    c.run_steps([("click", (0, design["blocks"][0]["key"]))])
-                run.row(name + " shows an error box; the window goes on", box_row)
-        run.row("closed by the window manager: exit code 0", close_row(c))
+            c.designed = zoom.geometry(c.wait(driver.settled, "the window where X shows it"))
+            rows = zoom_rows(c) if args.cases == "zoom" else small_screen_zoom_rows(c)
+        for name, body in rows:
+            if not args.only or args.only in name:
+                checks.run(name, body)
+        checks.run("closed by the window manager: exit code 0",
+                   lambda: check("exit code after the window manager's close", c.driver.close(), 0))
     finally:
         driver.end()
-    print("%s %s %s: %d passed, %d failed (%.1f s)" % (args.layer, args.quiz, args.cases, run.passed, run.failed,
+    print("%s %s %s: %d passed, %d failed (%.1f s)" % (args.layer, args.quiz, args.cases, checks.passed, checks.failed,
                                                       time.monotonic() - started), flush=True)
-    return 1 if run.failed else 0
+    return checks.status()
 
 
 if __name__ == "__main__":

@@ -13,11 +13,14 @@ test. Prints one line per check and ends with 1 when any failed."""
 import sys
 import traceback
 
-import accessible
-import desktop
 import pyatspi
-from learner import Checks, Window, answers_scoring, press_and_read
-from quizzes import GREEN, QUIZZES, RED, END, TALLY_START, band_of
+
+from harness import accessible, desktop
+from harness.checks import Checks
+from harness.qt import QtDriver
+from harness.quizzes import END, GREEN, QUIZZES, RED, TALLY_START, band_of
+from harness.rules import mixed_answers
+from harness.screenshot import Screenshot
 
 
 def heard(notes, message):
@@ -62,16 +65,16 @@ def check_accessible(window, checks):
                     not any(kind == pyatspi.RELATION_LABELLED_BY and target == block for kind, target in relations))
 
     # The keyboard walk: Tab reaches the first block without answering it, Space answers.
-    checks.equal("Tab from Обнуление", press_and_read(window, "Tab"), END)
-    checks.equal("Tab into the first block: its first option", press_and_read(window, "Tab"),
+    checks.equal("Tab from Обнуление", window.press_and_read("Tab"), END)
+    checks.equal("Tab into the first block: its first option", window.press_and_read("Tab"),
                  blocks[0].spoken_options[0])
     checks.equal("passing through selects nothing", window.chosen(0), -1)
     running.key("space")
     accessible.wait_until(lambda: window.chosen(0) == 0, "Space to select", timeout=3)
     checks.equal("Space selects the focused option", window.selections(), [0] + [-1] * (n - 1))
-    checks.equal("arrow Right moves and selects", (press_and_read(window, "Right"), window.chosen(0)),
+    checks.equal("arrow Right moves and selects", (window.press_and_read("Right"), window.chosen(0)),
                  (blocks[0].spoken_options[1], 1))
-    checks.equal("Tab into the second block", press_and_read(window, "Tab"), blocks[1].spoken_options[0])
+    checks.equal("Tab into the second block", window.press_and_read("Tab"), blocks[1].spoken_options[0])
     running.key("Down")
     accessible.wait_until(lambda: window.chosen(1) == 1, "Down to select", timeout=3)
     keys = [b.key for b in blocks]
@@ -81,8 +84,8 @@ def check_accessible(window, checks):
 
     # The tally line: a Tab stop before Обнуление, pressed by Space or by its accessible action.
     for _ in range(n - 2):
-        press_and_read(window, "Tab")
-    checks.equal("the tally line is the stop after the last block", press_and_read(window, "Tab"), TALLY_START)
+        window.press_and_read("Tab")
+    checks.equal("the tally line is the stop after the last block", window.press_and_read("Tab"), TALLY_START)
     checks.true("the tally line is focusable", "focusable" in accessible.states(window.tally))
     running.key("space")
     checks.true("Space on the tally line: the new number is announced with its meaning",
@@ -98,9 +101,9 @@ def check_accessible(window, checks):
     checks.equal("the press action leaves the focus where it was", window.focus_name(), blocks[2].spoken_options[keys[2]])
 
     # The end of test: grade word and the count spoken; each block's name then carries its verdict.
-    press_and_read(window, "shift+Tab")
-    press_and_read(window, "shift+Tab")
-    checks.equal("Shift+Tab from the first block reaches Конец теста", press_and_read(window, "shift+Tab"), END)
+    window.press_and_read("shift+Tab")
+    window.press_and_read("shift+Tab")
+    checks.equal("Shift+Tab from the first block reaches Конец теста", window.press_and_read("shift+Tab"), END)
     running.key("Return")
     chosen = [1, 1, keys[2]] + [-1] * (n - 3)
     right = [chosen[q] == keys[q] for q in range(n)]
@@ -110,7 +113,7 @@ def check_accessible(window, checks):
     checks.equal("after the end of test each block is named with its verdict",
                  [accessible.name(b) for b in window.blocks],
                  [named_with_verdict(b.spoken_caption, ok) for b, ok in zip(blocks, right)])
-    checks.equal("Tab into the first block after the end of test", press_and_read(window, "Tab"),
+    checks.equal("Tab into the first block after the end of test", window.press_and_read("Tab"),
                  blocks[0].spoken_options[1])
 
     running.key("Escape")
@@ -149,7 +152,7 @@ def check_names(window, checks):
 
     for score in (0, n - 1):
         window.press_reset()
-        window.answer(answers_scoring(quiz, score))
+        window.answer(mixed_answers(quiz["design"], score))
         changes.take()
         window.press_end()
         text = band_of(quiz, score)[0]
@@ -160,14 +163,14 @@ def check_names(window, checks):
                      ["Верно" if q < score else "Неверно" for q in range(n)])
         checks.equal("score %d: the tick and cross marks" % score, [name for _, name in window.verdict_marks()],
                      ["Верно" if q < score else "Неверно" for q in range(n)])
-        shot = desktop.Screenshot()
+        shot = Screenshot()
         checks.equal("score %d: the blocks' colours agree" % score,
                      [window.block_colour(shot, q) for q in range(n)], [GREEN if q < score else RED for q in range(n)])
 
     window.choose(n - 1, keys[n - 1])
     checks.equal("a selection after the end of test changes no name", changes.take(), [])
     for by in ("button", "Escape"):
-        window.answer(answers_scoring(quiz, 1))
+        window.answer(mixed_answers(quiz["design"], 1))
         window.press_end()
         changes.take()
         window.press_reset(by)
@@ -180,13 +183,13 @@ def main():
     checks = Checks()
     try:
         with desktop.Program(program) as running:
-            {"walk": check_accessible, "names": check_names}[group](Window(running, QUIZZES[quiz_name]), checks)
+            {"walk": check_accessible, "names": check_names}[group](QtDriver(running, QUIZZES[quiz_name]), checks)
         checks.equal("closed by the window manager: exit code", running.exit_code, 0)
     except Exception:
         traceback.print_exc()
-        checks.failures += 1
-    print("%s accessible %s: %d failed" % (quiz_name, group, checks.failures))
-    return 1 if checks.failures else 0
+        checks.failed += 1
+    print("%s accessible %s: %d failed" % (quiz_name, group, checks.failed))
+    return checks.status()
 
 
 if __name__ == "__main__":

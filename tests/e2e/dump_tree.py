@@ -5,8 +5,7 @@ a few answers and a press of "Конец теста" made with real clicks."""
 
 import sys
 
-import accessible
-import desktop
+from harness import accessible, desktop
 
 
 def main():

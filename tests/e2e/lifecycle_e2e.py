@@ -4,7 +4,7 @@
 A quiz program's life on the private desktop of session.sh, beyond the learner's path
 the contract walks (tests/contract): closed right after start, started with arguments
 meant for the toolkit, known to the desktop by its file name, and random clicks and keys
-against the rules' model, read over AT-SPI. The random actions take SEED, or
+against the rules' model (harness/rules.py), read over AT-SPI. The random actions take SEED, or
 $QUIZ_E2E_SEED, or a fresh one that is printed. Prints one line per check and ends with
 1 when any failed."""
 
@@ -13,10 +13,11 @@ import random
 import sys
 import traceback
 
-import accessible
-import desktop
-from learner import Checks, Window
-from quizzes import END, QUIZZES, RESET, Model
+from harness import accessible, desktop
+from harness.checks import Checks
+from harness.qt import QtDriver
+from harness.quizzes import QUIZZES
+from harness.rules import Model
 
 
 def check_lifecycle(program, quiz, checks, seed):
@@ -40,52 +41,31 @@ def check_lifecycle(program, quiz, checks, seed):
     count = rng.randint(10, 40)
     print("random actions: seed %d, %d actions (rerun with that seed as the last argument)" % (seed, count))
     with desktop.Program(program) as running:
-        window = Window(running, quiz)
-        model = Model(quiz)
-        focus = ("button", RESET)
+        window = QtDriver(running, quiz)
+        model = Model(quiz["design"])
         n = len(quiz["blocks"])
         for step in range(count):
             action = rng.choice(["option", "option", "option", "tally", "reset", "end", "escape", "tab",
                                  "backtab", "arrow", "space"])
-            if action == "arrow" and focus[0] != "option":
+            if action == "arrow" and not isinstance(model.focus, tuple):
                 action = "tab"
             if action == "option":
                 q, i = rng.randrange(n), rng.randrange(4)
                 running.click_node(window.options[q][i])
-                model.select(q, i)
-                focus = ("option", q, i)
+                model.click(("option", q, i))
             elif action == "tally":
                 window.show_tally()
-                model.show_tally()
+                model.click("tally")
             elif action in ("reset", "end"):
                 running.click_node(window.reset_button if action == "reset" else window.end_button)
-                model.reset() if action == "reset" else model.finish()
-                focus = ("button", RESET if action == "reset" else END)
-            elif action == "escape":
-                running.key("Escape")
-                model.reset()
-            elif action in ("tab", "backtab"):
-                running.key("Tab" if action == "tab" else "shift+Tab")
-                focus = next_focus(model, focus, action == "tab")
-            elif action == "arrow":
-                key_name = rng.choice(["Right", "Down", "Left", "Up"])
-                running.key(key_name)
-                _, q, i = focus
-                i = (i + (1 if key_name in ("Right", "Down") else -1)) % 4
-                model.select(q, i)
-                focus = ("option", q, i)
-            elif action == "space":
-                running.key("space")
-                if focus[0] == "option":
-                    model.select(focus[1], focus[2])
-                elif focus[0] == "tally":
-                    model.show_tally()
-                elif focus[1] == RESET:
-                    model.reset()
-                else:
-                    model.finish()
+                model.click(action)
+            else:
+                key = {"escape": "Escape", "tab": "Tab", "backtab": "shift+Tab", "space": "space",
+                       "arrow": rng.choice(["Right", "Down", "Left", "Up"])}[action]
+                running.key(key)
+                model.press(key)
             print("  %2d %-7s -> selection %s, score %d, focus %s" % (step + 1, action, model.selection, model.score,
-                                                                     focus[1:]))
+                                                                     model.focus))
             desktop.pause(0.05)
         window.show_tally()
         model.show_tally()
@@ -100,25 +80,6 @@ def check_lifecycle(program, quiz, checks, seed):
     checks.equal("closed by the window manager after random actions: exit code", running.exit_code, 0)
 
 
-def next_focus(model, focus, forward):
-    """Every block is a stop, at its selected option or its first one; then the tally line and the buttons."""
-    n = len(model.selection)
-    stops = [("option", q, max(model.selection[q], 0)) for q in range(n)]
-    stops += [("tally",), ("button", RESET), ("button", END)]
-
-    def position(stop):
-        if stop[0] == "option":
-            return stop[1]
-        if stop[0] == "tally":
-            return n
-        return n + 1 if stop[1] == RESET else n + 2
-
-    current = position(focus)
-    if forward:
-        return next((s for s in stops if position(s) > current), stops[0])
-    return next((s for s in reversed(stops) if position(s) < current), stops[-1])
-
-
 def main():
     program, quiz_name = sys.argv[1:3]
     seed_text = sys.argv[3] if len(sys.argv) > 3 else os.environ.get("QUIZ_E2E_SEED", "")
@@ -128,9 +89,9 @@ def main():
         check_lifecycle(program, QUIZZES[quiz_name], checks, seed)
     except Exception:
         traceback.print_exc()
-        checks.failures += 1
-    print("%s lifecycle: %d failed" % (quiz_name, checks.failures))
-    return 1 if checks.failures else 0
+        checks.failed += 1
+    print("%s lifecycle: %d failed" % (quiz_name, checks.failed))
+    return checks.status()
 
 
 if __name__ == "__main__":

@@ -21,10 +21,10 @@ import threading
 import time
 import traceback
 
-import accessible
-import desktop
-from learner import Checks
-from quizzes import QUIZZES, band_of
+from harness import accessible, desktop
+from harness.checks import Checks
+from harness.quizzes import QUIZZES, band_of
+from harness.wait import WaitTimeout, wait_for
 
 STEP_TIMEOUT = 10.0
 # SPEECH OUTPUT: 'text' followed by the voice, when Orca names one.
@@ -76,8 +76,7 @@ class SpeechLog:
     def wait_for(self, mark, expected, timeout=STEP_TIMEOUT):
         """Waits until lines containing each of expected, in that order, have been spoken after
         mark; returns the lines spoken up to the last of them, or None after the timeout."""
-        end = time.monotonic() + timeout
-        while True:
+        def spoken_up_to_the_last():
             spoken = self.since(mark)
             position, upto = 0, 0
             for index, text in enumerate(spoken):
@@ -86,11 +85,13 @@ class SpeechLog:
                     at = text.index(expected[position], at) + len(expected[position])
                     position += 1
                     upto = index + 1
-            if position == len(expected):
-                return spoken[:upto]
-            if time.monotonic() >= end:
-                return None
-            accessible.pump(0.05)
+            return spoken[:upto] if position == len(expected) else None
+
+        try:
+            return wait_for(spoken_up_to_the_last, lambda lines: lines is not None, "Orca to speak %r" % (expected,),
+                            timeout, interval=0, idle=lambda: accessible.pump(0.05))
+        except WaitTimeout:
+            return None
 
     def close(self):
         os.close(self._slave)
@@ -138,11 +139,11 @@ def stop_speech_dispatcher():
                 os.kill(pid, signal_number)
             except OSError:
                 pass
-        end = time.monotonic() + 3
-        while speech_processes() and time.monotonic() < end:
-            time.sleep(0.1)
-        if not speech_processes():
+        try:
+            wait_for(speech_processes, lambda found: not found, "speech-dispatcher to end", 3, interval=0.1)
             return
+        except WaitTimeout:
+            pass
 
 
 class Orca:
@@ -273,7 +274,7 @@ def main():
         checks.equal("closed by the window manager: exit code", running.exit_code, 0)
     except Exception:
         traceback.print_exc()
-        checks.failures += 1
+        checks.failed += 1
     finally:
         orca.stop()
         stop_speech_dispatcher()
@@ -287,8 +288,8 @@ def main():
     if transcript_path:
         with open(transcript_path, "w") as out:
             out.write("\n".join(lines) + "\n")
-    print("%s orca: %d failed" % (quiz_name, checks.failures))
-    return 1 if checks.failures else 0
+    print("%s orca: %d failed" % (quiz_name, checks.failed))
+    return checks.status()
 
 
 if __name__ == "__main__":

@@ -4,9 +4,10 @@ with _NET_WM_STRUT_PARTIAL, as a desktop's taskbar does. Runs until killed; prin
 "ready" once the window manager has taken the strut into its work area."""
 
 import sys
-import time
 
 from Xlib import X, Xatom, Xutil, display
+
+from harness.wait import WaitTimeout, wait_for
 
 height = int(sys.argv[1])
 screen_display = display.Display()
@@ -27,12 +28,10 @@ dock.map()
 screen_display.sync()
 
 workarea = atom("_NET_WORKAREA")
-for _ in range(100):
-    value = screen.root.get_full_property(workarea, Xatom.CARDINAL)
-    if value and value.value[3] == screen_height - height:
-        break
-    time.sleep(0.05)
-else:
+try:
+    wait_for(lambda: screen.root.get_full_property(workarea, Xatom.CARDINAL),
+             lambda value: value and value.value[3] == screen_height - height, "the work area above the panel", 5)
+except WaitTimeout:
     sys.exit("panel.py: the window manager did not reserve the panel")
 print("ready", flush=True)
 try:

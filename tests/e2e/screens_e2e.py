@@ -13,23 +13,13 @@ Prints one line per check and ends with 1 when any failed."""
 import os
 import sys
 
-import accessible
-import desktop
-from learner import Checks, Window
-from quizzes import GRADE_START, QUIZZES
-
-
-def root_size():
-    info = desktop.run("xwininfo", "-root")
-    values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-    return int(values["Width"]), int(values["Height"])
-
-
-def work_area():
-    text = desktop.run("xprop", "-root", "-notype", "_NET_WORKAREA")
-    if "=" not in text:
-        return (0, 0) + root_size()
-    return tuple(int(value) for value in text.split("=", 1)[1].split(",")[:4])
+from harness import accessible, desktop
+from harness.checks import Checks
+from harness.colour import hex_colour
+from harness.qt import QtDriver
+from harness.quizzes import GRADE_START, QUIZZES
+from harness.screenshot import Screenshot
+from harness.x11 import inside, work_area
 
 
 def scale():
@@ -40,24 +30,12 @@ def scale():
     return 1
 
 
-def extents(node, factor):
-    """A control's box on the screen in device pixels. Qt 6.4 reports boxes to
-    assistive technology in its own scaled pixels, not the screen's."""
-    return tuple(round(value * factor) for value in accessible.extents(node))
-
-
-def inside(box, area):
-    x, y, w, h = box
-    ax, ay, aw, ah = area
-    return x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
-
-
-def scroll_into_view(window, node, factor):
+def scroll_into_view(window, node):
     """Turns the mouse wheel over the window, as a learner would, until node is wholly in it."""
     running = window.running
     for _ in range(60):
         client = running.client_geometry()
-        box = extents(node, factor)
+        box = window.box(node)
         if inside(box, client):
             return True
         x, y, w, h = box
@@ -74,7 +52,7 @@ def check_fit(program, quiz, checks):
     factor = scale()
     designed = tuple(round(v * factor) for v in quiz["outer"])
     with desktop.Program(program) as running:
-        window = Window(running, quiz)
+        window = QtDriver(running, quiz, factor)
         fits = inside(designed, area)
         try:
             accessible.wait_until(lambda: inside(running.outer_geometry(), area)
@@ -97,8 +75,8 @@ def check_fit(program, quiz, checks):
                 checks.true("%s as designed or as large as the work area" % what,
                             abs(outer[size] - wanted) <= slack, "%d against %d" % (outer[size], wanted))
         checks.true("the title bar is on the screen", outer[0] >= area[0] and outer[1] >= area[1])
-        checks.true("\"Конец теста\" can be scrolled into view", scroll_into_view(window, window.end_button, factor))
-        x, y, w, h = extents(window.end_button, factor)
+        checks.true("\"Конец теста\" can be scrolled into view", scroll_into_view(window, window.end_button))
+        x, y, w, h = window.box(window.end_button)
         running.click_at(x + w // 2, y + h // 2)
         grade = quiz["bands"][0][2]
         try:
@@ -106,7 +84,7 @@ def check_fit(program, quiz, checks):
         except AssertionError:
             pass
         checks.equal("the grade after \"Конец теста\"", accessible.name(window.grade), grade)
-        checks.true("the grade panel can be scrolled into view", scroll_into_view(window, window.grade, factor))
+        checks.true("the grade panel can be scrolled into view", scroll_into_view(window, window.grade))
         checks.equal("closing", running.close(), 0)
 
 
@@ -148,10 +126,10 @@ def text_contrast(shot, box):
 def measure(program, quiz):
     """Contrast of each text the learner must read, on the running program as it looks."""
     with desktop.Program(program) as running:
-        window = Window(running, quiz)
+        window = QtDriver(running, quiz)
         block = window.blocks[0]
         first_option = window.options[0][0]
-        shot = desktop.Screenshot()
+        shot = Screenshot()
         figures = {
             "heading": text_contrast(shot, accessible.extents(window.heading)),
             "option": text_contrast(shot, accessible.extents(first_option)),
@@ -161,9 +139,9 @@ def measure(program, quiz):
             "block caption": text_contrast(shot, accessible.extents(block)[:3] + (12,)),
         }
         window.press_end()
-        accessible.wait_until(lambda: window.grade_text_pixels(desktop.Screenshot(), quiz["bands"][0][3]) > 0,
+        accessible.wait_until(lambda: window.grade_text_pixels(Screenshot(), quiz["bands"][0][3]) > 0,
                               "the grade word to be drawn")
-        shot = desktop.Screenshot()
+        shot = Screenshot()
         figures["grade word"] = text_contrast(shot, accessible.extents(window.grade))
         marks = window.verdict_marks()
         if marks:
@@ -188,8 +166,8 @@ def hover_tooltip(window):
     except AssertionError:
         return None
     box = accessible.extents(tip)
-    ground = desktop.Screenshot().most_common([(box[0] + 2 + dx, box[1] + 2) for dx in range(0, max(box[2] - 4, 1))])
-    return accessible.name(tip), desktop.hex_colour(ground)
+    ground = Screenshot().most_common([(box[0] + 2 + dx, box[1] + 2) for dx in range(0, max(box[2] - 4, 1))])
+    return accessible.name(tip), hex_colour(ground)
 
 
 def check_dark(program, quiz, checks):
@@ -202,7 +180,7 @@ def check_dark(program, quiz, checks):
     for what, (ratio, ground) in light.items():
         dark_ratio, dark_ground = dark[what]
         print("     %-18s light %5.2f:1 on %s, dark desktop %5.2f:1 on %s"
-              % (what, ratio, desktop.hex_colour(ground), dark_ratio, desktop.hex_colour(dark_ground)))
+              % (what, ratio, hex_colour(ground), dark_ratio, hex_colour(dark_ground)))
         checks.true("%s reads at least as well on the dark desktop" % what, dark_ratio >= ratio * 0.95,
                     "%.2f against %.2f" % (dark_ratio, ratio))
 
@@ -212,7 +190,7 @@ def main():
     quiz = QUIZZES[name]
     checks = Checks()
     {"fit": check_fit, "dark": check_dark}[check](program, quiz, checks)
-    return 1 if checks.failures else 0
+    return checks.status()
 
 
 if __name__ == "__main__":

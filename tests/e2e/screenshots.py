@@ -3,15 +3,16 @@
 manager draws it, at start and after an end of test with some answers right and some
 wrong. DESKTOP "small" photographs Test1 on the whole of a small screen session.sh made
 (QUIZ_E2E_SCREEN, QUIZ_E2E_PANEL), scrolled to its buttons after an end of test; "dark"
-photographs both programs after an end of test under qt6ct's dark palette."""
+photographs both programs after an end of test under qt6ct's dark palette; "zoom" Test1 at
+200% after an end of test."""
 
 import os
 import subprocess
 import sys
 
-import accessible
-import desktop
-from quizzes import QUIZZES, END, TALLY_START
+from harness import accessible, desktop
+from harness.quizzes import END, QUIZZES, TALLY_START
+from harness.rules import zoomed_box
 
 # option per question, -1 unanswered: Test1 scores 3 of 5, Test2 scores 5 of 6
 MIXED_ANSWERS = {"Test1": [3, 0, 2, 3, 1], "Test2": [0, 1, 3, 0, 1, 0]}
@@ -60,11 +61,22 @@ def dark_desktop(bindir, outdir):
             photograph(running, os.path.join(outdir, name + "-dark-desktop.png"))
 
 
+def zoom(bindir, outdir):
+    with desktop.Program(os.path.join(bindir, "Test1")) as running:
+        answer_and_finish(running, "Test1")
+        block = running.blocks()[0]
+        want = zoomed_box(QUIZZES["Test1"]["blocks"][0].bounds, 200)[2:]
+        for _ in range(4):
+            running.key("ctrl+plus")
+        accessible.wait_until(lambda: accessible.extents(block)[2:] == want, "block 1 at 200%")
+        photograph(running, os.path.join(outdir, "Test1-zoom-200.png"))
+
+
 def main():
     bindir, outdir = sys.argv[1:3]
     os.makedirs(outdir, exist_ok=True)
     if len(sys.argv) > 3:
-        {"small": small_screen, "dark": dark_desktop}[sys.argv[3]](bindir, outdir)
+        {"small": small_screen, "dark": dark_desktop, "zoom": zoom}[sys.argv[3]](bindir, outdir)
         return
     for name in ("Test1", "Test2"):
         quiz = QUIZZES[name]

@@ -7,7 +7,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 bindir=$(cd "$1/bin" && pwd)
 mkdir -p "$2"
 outdir=$(cd "$2" && pwd)
+export PYTHONPATH=$here/..${PYTHONPATH:+:$PYTHONPATH}
 "$here/session.sh" /usr/bin/python3 "$here/screenshots.py" "$bindir" "$outdir"
 QUIZ_E2E_SCREEN=1024x600 QUIZ_E2E_PANEL=40 "$here/session.sh" /usr/bin/python3 "$here/screenshots.py" "$bindir" "$outdir" small
 "$here/session.sh" /usr/bin/python3 "$here/screenshots.py" "$bindir" "$outdir" dark
-QUIZ_E2E_SCREEN=1400x1600 "$here/session.sh" /usr/bin/python3 "$here/zoom_e2e.py" "$bindir/Test1" Test1 screenshot "$outdir"
+QUIZ_E2E_SCREEN=1400x1600 "$here/session.sh" /usr/bin/python3 "$here/screenshots.py" "$bindir" "$outdir" zoom

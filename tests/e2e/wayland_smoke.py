@@ -10,22 +10,16 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-from quizzes import QUIZZES
+from harness.quizzes import QUIZZES
+from harness.wait import wait_for
 from wayland_proxy import WaylandProxy
 
 SKIP = 77
 
 
 def wait_until(what, seconds, condition):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.05)
-    raise AssertionError(f"{what} did not happen within {seconds} s")
+    return wait_for(condition, bool, what, seconds)
 
 
 def main():

@@ -1,7 +1,5 @@
 """Reading a running program the way a screen reader does, over AT-SPI."""
 
-import os
-import sys
 import time
 
 import gi
@@ -11,8 +9,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "contract"))
-from wait import wait_for  # noqa: E402
+from harness.wait import wait_for  # noqa: E402
 
 
 def pump(seconds=0.0):

@@ -4,25 +4,8 @@ photographed with ImageMagick and closed through the window manager."""
 
 import subprocess
 
-import accessible
-from screen import Screenshot, hex_colour, rgb  # noqa: F401
-
-
-def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
-
-def xdotool(*arguments):
-    return run("xdotool", *arguments)
-
-
-def move_pointer(x, y):
-    """Moves the pointer and waits until the X server has it there. xdotool's --sync waits
-    for the pointer to move, which a move to where it already is never does: xdotool then
-    gives up only after 15 s, so that move is left out."""
-    fields = dict(field.split(":", 1) for field in xdotool("getmouselocation").split())
-    if (int(fields["x"]), int(fields["y"])) != (x, y):
-        xdotool("mousemove", "--sync", str(x), str(y))
+from harness import accessible
+from harness.x11 import move_pointer, run, window_box, xdotool
 
 
 class Program:
@@ -80,13 +63,7 @@ class Program:
 
     def client_geometry(self):
         """x, y, width, height of the window's inside on the screen."""
-        info = run("xwininfo", "-id", str(self.window))
-        values = {}
-        for line in info.splitlines():
-            key, _, value = line.strip().partition(":")
-            values[key] = value.strip()
-        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-                int(values["Width"]), int(values["Height"]))
+        return window_box(self.window)
 
     def outer_geometry(self):
         left, right, top, bottom = self.frame_extents()
@@ -104,9 +81,9 @@ class Program:
         accessible.wait_until(lambda: int(xdotool("getactivewindow").strip() or 0) == self.window,
                               "the window to have the input focus")
 
-    def click_at(self, x, y):
+    def click_at(self, x, y, button=1):
         move_pointer(x, y)
-        xdotool("click", "1")
+        xdotool("click", str(button))
 
     def click_client(self, x, y):
         ox, oy = self.client_origin()

@@ -1,14 +1,11 @@
 """What each program must show, in the shape the end-to-end scripts read it, from
-design.json (written by the build from layout/ and content/), and the rules' model
-of tests/contract/rules.py to predict the tally and the grade of any sequence of
-actions. design.json is $QUIZ_DESIGN_JSON, which CTest sets, or build/design.json."""
+design.json (written by the build from layout/ and content/). design.json is
+$QUIZ_DESIGN_JSON, which CTest sets, or build/design.json."""
 
 import os
 import re
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "contract"))
-import rules  # noqa: E402
+from harness import rules
 
 GREEN, RED = rules.RIGHT_FILL, rules.WRONG_FILL
 
@@ -31,7 +28,10 @@ def design_path():
 
 
 def quiz(name):
-    design = rules.load(design_path(), name)
+    return shape(rules.load(design_path(), name))
+
+
+def shape(design):
     return {
         "design": design,
         "title": design["title"],
@@ -58,16 +58,19 @@ class _Quizzes(dict):
 
 QUIZZES = _Quizzes()
 
-# The words and colours both designs share, as Test1's design has them.
-_shared = QUIZZES["Test1"]["design"]
-TALLY_START, GRADE_START = _shared["tally"]["text"], _shared["panel"]["text"]
-RESET, END = _shared["reset"]["text"], _shared["end"]["text"]
-SKY_BLUE, NAVY = _shared["colour"], _shared["panel"]["text_colour"]
+# The words and colours both designs share, as Test1's design has them, read when first asked for.
+_SHARED = {"TALLY_START": ("tally", "text"), "GRADE_START": ("panel", "text"), "RESET": ("reset", "text"),
+           "END": ("end", "text"), "SKY_BLUE": ("colour",), "NAVY": ("panel", "text_colour")}
+
+
+def __getattr__(name):
+    if name not in _SHARED:
+        raise AttributeError(name)
+    value = QUIZZES["Test1"]["design"]
+    for key in _SHARED[name]:
+        value = value[key]
+    return value
 
 
 def band_of(quiz, score):
     return rules.band_of(quiz["design"], score)
-
-
-def Model(quiz):
-    return rules.Model(quiz["design"])

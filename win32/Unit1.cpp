@@ -138,7 +138,7 @@ void TForm1::LayOut()
     const TFormLayout& layout = form_.Layout();
     const int lineHeight = LineHeight(font_.Handle());
     for (TRadioGroup* group : groups_)
-        group->LayOut(ClientBounds(group->Design().Bounds), font_.Handle(), lineHeight);
+        group->LayOut(ClientBounds(group->Design().Bounds), font_.Handle(), lineHeight, Dpi(), Zoom());
     for (TLabel* label : {Label1.get(), Label11.get()}) {
         const POINT corner = ClientPoint(label->Design().Bounds.Left, label->Design().Bounds.Top);
         label->LayOut(corner.x, corner.y);

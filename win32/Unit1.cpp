@@ -1,5 +1,6 @@
 #include "win32/Unit1.h"
 
+#include "form/SpokenText.h"
 #include "form/Words.h"
 #include "layout/CancelGlyph.h"
 #include "layout/FormGeometry.h"
@@ -46,8 +47,11 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
 
 TForm1::~TForm1()
 {
-    for (const TRadioGroup* group : groups_)
+    for (const TRadioGroup* group : groups_) {
         notes_.Clear(group->Frame());
+        for (int i = 0; i < group->OptionCount(); ++i)
+            notes_.Clear(group->Option(i));
+    }
     notes_.Clear(Label11->Handle());
     notes_.Clear(announcer_->Alert());
 }
@@ -319,6 +323,8 @@ void TForm1::StartAccessibleNotes()
     notes_.SetButtonRole(Label11->Handle(), Widen(Words::TallyAction));
     notes_.SetAlertRole(announcer_->Alert());
     for (std::size_t q = 0; q < groups_.size(); ++q) {
+        for (int i = 0; i < groups_[q]->OptionCount(); ++i)
+            notes_.SetName(groups_[q]->Option(i), Widen(SpokenText(Narrow(WindowText(groups_[q]->Option(i))))));
         const std::string_view description = form_.View().Blocks[q].Description;
         if (!description.empty())
             notes_.SetDescription(groups_[q]->Frame(), Widen(description));

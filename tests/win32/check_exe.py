@@ -36,7 +36,7 @@ WINDOWS7 = {
     "user32.dll": """
         AdjustWindowRectEx AppendMenuW BeginPaint CallWindowProcW ClientToScreen CopyRect CreateWindowExW DefWindowProcW
         DestroyIcon DestroyWindow DispatchMessageW DrawEdge DrawFocusRect DrawFrameControl DrawIconEx DrawTextW
-        EnableMenuItem EnableWindow EndPaint EnumDisplayMonitors FillRect GetAncestor GetCapture GetClassNameW GetClientRect
+        EqualRect IntersectRect EnableMenuItem EnableWindow EndPaint EnumDisplayMonitors FillRect GetAncestor GetCapture GetClassNameW GetClientRect
         GetCursorPos GetDC GetDesktopWindow GetDlgCtrlID GetDlgItem GetDoubleClickTime GetFocus
         GetForegroundWindow GetKeyState GetMessageTime GetMessageW GetMonitorInfoW GetParent GetScrollInfo
         GetSysColor GetSysColorBrush GetSystemMenu GetSystemMetrics GetWindow GetWindowDC GetWindowLongW GetWindowRect
@@ -49,8 +49,8 @@ WINDOWS7 = {
         SetWindowTextW ShowWindow SystemParametersInfoW TrackMouseEvent TranslateMessage UnregisterClassW
         UpdateWindow""",
     "gdi32.dll": """
-        BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateFontIndirectW CreateFontW CreatePen
-        CreateSolidBrush DeleteDC DeleteObject EnumFontFamiliesExW ExtTextOutW GetDeviceCaps GetObjectW
+        BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateFontIndirectW CreateFontW CreatePatternBrush CreatePen
+        CreateSolidBrush GetCharWidth32W SetBrushOrgEx DeleteDC DeleteObject EnumFontFamiliesExW ExtTextOutW GetDeviceCaps GetObjectW
         GetStockObject GetTextExtentExPointW GetTextExtentPoint32W GetTextFaceW GetTextMetricsW
         IntersectClipRect LineTo MoveToEx PatBlt Rectangle RestoreDC SaveDC SelectObject SetBkColor SetBkMode
         SetDCBrushColor SetTextColor TextOutW""",

@@ -4,16 +4,24 @@
 #include "layout/OptionIndicator.h"
 #include "win32/Appearance.h"
 #include "win32/ControlHook.h"
+#include "win32/Placement.h"
 #include "win32/Text.h"
 
-TRadioGroup::TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design) : design_(design)
+TRadioGroup::TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design, RECT bounds,
+                         HFONT font, int lineHeight)
+    : design_(design)
 {
-    frame_ = CreateWindowExW(0, L"BUTTON", Widen(question.Caption).c_str(), WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0,
-                             0, 0, parent, nullptr, nullptr, nullptr);
+    const auto create = [&](std::string_view text, DWORD style, RECT place) {
+        HWND control = CreateWindowExW(0, L"BUTTON", Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
+                                       place.top, place.right - place.left, place.bottom - place.top, parent, nullptr,
+                                       nullptr, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return control;
+    };
+    frame_ = create(question.Caption, BS_GROUPBOX, bounds);
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        options_[i] = CreateWindowExW(0, L"BUTTON", Widen(question.Options[i]).c_str(),
-                                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_RADIOBUTTON | BS_MULTILINE, 0, 0, 0,
-                                      0, parent, nullptr, nullptr, nullptr);
+        options_[i] = create(question.Options[i], WS_CLIPSIBLINGS | BS_RADIOBUTTON | BS_MULTILINE,
+                             OptionBounds(bounds, lineHeight, static_cast<int>(i)));
         HookControl(options_[i], OptionProc, 0, this);
     }
     // The frame lies under its options, so that it never paints over them.
@@ -88,18 +96,22 @@ LRESULT TRadioGroup::PaintedOver(HWND option, UINT message, WPARAM wParam, LPARA
     return result;
 }
 
+RECT TRadioGroup::OptionBounds(RECT bounds, int lineHeight, int index) const
+{
+    const TBounds group{bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
+    const TBounds cell = OptionCell(group, design_.Columns, OptionCount(), lineHeight, index);
+    return {group.Left + cell.Left, group.Top + cell.Top, group.Left + cell.Left + cell.Width,
+            group.Top + cell.Top + cell.Height};
+}
+
 void TRadioGroup::LayOut(RECT bounds, HFONT font, int lineHeight, int dpi, int zoom)
 {
     const TOptionLook look{Scale(OptionIndicatorPixels, dpi), zoom};
     const bool restyled = look.Indicator != look_.Indicator || look.Zoom != look_.Zoom;
     look_ = look;
-    const TBounds group{bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
-    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    MoveWindow(frame_, group.Left, group.Top, group.Width, group.Height, TRUE);
+    PlaceControl(frame_, bounds, font);
     for (int i = 0; i < OptionCount(); ++i) {
-        const TBounds cell = OptionCell(group, design_.Columns, OptionCount(), lineHeight, i);
-        SendMessageW(Option(i), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        MoveWindow(Option(i), group.Left + cell.Left, group.Top + cell.Top, cell.Width, cell.Height, TRUE);
+        PlaceControl(Option(i), OptionBounds(bounds, lineHeight, i), font);
         if (restyled)
             InvalidateRect(Option(i), nullptr, FALSE);
     }

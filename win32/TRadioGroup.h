@@ -16,7 +16,9 @@
 // The block paints its options itself, so that their indicators grow with the zoom.
 class TRadioGroup {
 public:
-    TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design);
+    // bounds: where the block stands, in the parent's client pixels; lineHeight: of font.
+    TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design, RECT bounds, HFONT font,
+                int lineHeight);
     TRadioGroup(const TRadioGroup&) = delete;
     TRadioGroup& operator=(const TRadioGroup&) = delete;
 
@@ -40,6 +42,7 @@ public:
     void LayOut(RECT bounds, HFONT font, int lineHeight, int dpi, int zoom);
 
 private:
+    RECT OptionBounds(RECT bounds, int lineHeight, int index) const;
     static LRESULT OptionProc(HWND option, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* group);
     static LRESULT PaintedOver(HWND option, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -18,14 +18,14 @@ TRadioGroup::TRadioGroup(HWND parent, const TQuestion& question, const TRadioGro
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         return control;
     };
-    frame_ = create(question.Caption, BS_GROUPBOX, bounds);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i] = create(question.Options[i], WS_CLIPSIBLINGS | BS_RADIOBUTTON | BS_MULTILINE,
                              OptionBounds(bounds, lineHeight, static_cast<int>(i)));
         HookControl(options_[i], OptionProc, 0, this);
     }
-    // The frame lies under its options, so that it never paints over them.
-    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Made after its options, the frame lies under them, as a new child window goes
+    // under its elder siblings, so that it never paints over them.
+    frame_ = create(question.Caption, BS_GROUPBOX, bounds);
 }
 
 int TRadioGroup::IndexOf(HWND control) const

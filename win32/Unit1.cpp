@@ -31,8 +31,8 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
       palette_(layout.Color),
       font_(layout.Font)
 {
-    // Each control is made where it stands, in its font, as a bare window's would be:
-    // the window maps no later than one without a layout of its own.
+    // Each control is made where it stands, in its font, as in a bare window, so that
+    // the start moves none of them a second time before the window shows.
     font_.SetDpi(Dpi());
     CreateControls(quiz);
     const TBounds extent = ContentExtent(layout);

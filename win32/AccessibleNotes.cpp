@@ -33,6 +33,13 @@ TAccessibleNotes::~TAccessibleNotes()
         services_->Release();
 }
 
+void TAccessibleNotes::SetName(HWND control, const std::wstring& name)
+{
+    if (services_)
+        services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                  name.c_str());
+}
+
 void TAccessibleNotes::SetDescription(HWND control, const std::wstring& description)
 {
     if (services_)
@@ -66,7 +73,7 @@ void TAccessibleNotes::Clear(HWND control)
 {
     if (!services_)
         return;
-    MSAAPROPID properties[] = {PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE, PROPID_ACC_DEFAULTACTION};
+    MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE, PROPID_ACC_DEFAULTACTION};
     services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
                               static_cast<int>(std::size(properties)));
 }

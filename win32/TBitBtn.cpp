@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
-TBitBtn::TBitBtn(HWND parent, const TControlLayout& design) : TButton(parent, design, BS_OWNERDRAW) {}
+TBitBtn::TBitBtn(HWND parent, const TControlLayout& design, RECT bounds, HFONT font)
+    : TButton(parent, design, bounds, font, BS_OWNERDRAW)
+{}
 
 void TBitBtn::Draw(const DRAWITEMSTRUCT& item, int dpi, COLORREF glyphColour) const
 {

@@ -7,7 +7,7 @@
 // system's classic look shows text or an image, not both.
 class TBitBtn : public TButton {
 public:
-    TBitBtn(HWND parent, const TControlLayout& design);
+    TBitBtn(HWND parent, const TControlLayout& design, RECT bounds, HFONT font);
 
     // glyphColour: the cross's.
     void Draw(const DRAWITEMSTRUCT& item, int dpi, COLORREF glyphColour) const;

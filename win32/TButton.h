@@ -8,7 +8,8 @@
 // only the one that has the focus.
 class TButton {
 public:
-    TButton(HWND parent, const TControlLayout& design, DWORD kind = BS_PUSHBUTTON);
+    // bounds: where it stands, in the parent's client pixels.
+    TButton(HWND parent, const TControlLayout& design, RECT bounds, HFONT font, DWORD kind = BS_PUSHBUTTON);
 
     HWND Handle() const { return handle_; }
     const TControlLayout& Design() const { return design_; }

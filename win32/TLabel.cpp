@@ -2,13 +2,20 @@
 
 #include "win32/Appearance.h"
 #include "win32/ControlHook.h"
+#include "win32/Placement.h"
 #include "win32/Text.h"
 
-TLabel::TLabel(HWND parent, const TLabelLayout& design, bool clickable) : design_(design), font_(design.Font)
+TLabel::TLabel(HWND parent, const TLabelLayout& design, bool clickable, POINT corner, int dpi)
+    : design_(design),
+      font_(design.Font)
 {
+    font_.SetDpi(dpi);
+    const std::wstring caption = Widen(design.Caption);
+    const SIZE size = TextExtent(font_.Handle(), caption);
     const DWORD style = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | (clickable ? SS_NOTIFY : 0);
-    handle_ = CreateWindowExW(0, L"STATIC", Widen(design.Caption).c_str(), style, 0, 0, 0, 0, parent, nullptr, nullptr,
-                              nullptr);
+    handle_ = CreateWindowExW(0, L"STATIC", caption.c_str(), style, corner.x, corner.y, size.cx, size.cy, parent,
+                              nullptr, nullptr, nullptr);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
     if (clickable)
         HookControl(handle_, ClickableProc, 0, this);
 }
@@ -55,9 +62,8 @@ void TLabel::SetCaption(const std::wstring& caption)
 
 void TLabel::LayOut(int left, int top)
 {
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
-    SetWindowPos(handle_, nullptr, left, top, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-    FitToText();
+    const SIZE size = TextExtent(font_.Handle(), Caption());
+    PlaceControl(handle_, {left, top, left + size.cx, top + size.cy}, font_.Handle());
 }
 
 void TLabel::FitToText()

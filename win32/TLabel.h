@@ -13,7 +13,8 @@
 // second one too, and shows a focus rectangle while it has the keyboard focus.
 class TLabel {
 public:
-    TLabel(HWND parent, const TLabelLayout& design, bool clickable);
+    // corner: where it stands, in the parent's client pixels; dpi: of its font.
+    TLabel(HWND parent, const TLabelLayout& design, bool clickable, POINT corner, int dpi);
     TLabel(const TLabel&) = delete;
     TLabel& operator=(const TLabel&) = delete;
 

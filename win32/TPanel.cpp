@@ -8,14 +8,17 @@
 
 #include <algorithm>
 
-TPanel::TPanel(HWND parent, const TPanelLayout& design)
+TPanel::TPanel(HWND parent, const TPanelLayout& design, RECT bounds, int dpi)
     : FontColor(design.Font.Color),
       design_(design),
       font_(design.Font),
       caption_(Widen(design.Caption))
 {
-    handle_ = CreateWindowExW(0, L"STATIC", caption_.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, 0, 0, 0,
-                              0, parent, nullptr, nullptr, nullptr);
+    font_.SetDpi(dpi);
+    handle_ = CreateWindowExW(0, L"STATIC", caption_.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY,
+                              bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                              nullptr, nullptr, nullptr);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
     HookControl(handle_, MouseProc, 0, this);
 }
 

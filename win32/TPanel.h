@@ -14,7 +14,8 @@
 // that the common controls library is loaded only then.
 class TPanel {
 public:
-    TPanel(HWND parent, const TPanelLayout& design);
+    // bounds: where it stands, in the parent's client pixels; dpi: of its font.
+    TPanel(HWND parent, const TPanelLayout& design, RECT bounds, int dpi);
     TPanel(const TPanel&) = delete;
     TPanel& operator=(const TPanel&) = delete;
 

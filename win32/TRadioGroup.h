@@ -3,6 +3,7 @@
 #include "quiz/TColor.h"
 #include "layout/TFormLayout.h"
 #include "quiz/TQuiz.h"
+#include "win32/OptionPainting.h"
 
 #include <windows.h>
 
@@ -12,9 +13,12 @@
 // A captioned block of four options of which at most one is selected: a group
 // box and four radio buttons, standard controls that screen readers know. The
 // buttons do not check themselves; the block shows the selection it is given.
+// The block paints its options itself, so that their indicators grow with the zoom.
 class TRadioGroup {
 public:
-    TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design);
+    // bounds: where the block stands, in the parent's client pixels; lineHeight: of font.
+    TRadioGroup(HWND parent, const TQuestion& question, const TRadioGroupLayout& design, RECT bounds, HFONT font,
+                int lineHeight);
     TRadioGroup(const TRadioGroup&) = delete;
     TRadioGroup& operator=(const TRadioGroup&) = delete;
 
@@ -33,15 +37,19 @@ public:
     // Until set, the block shows the window's colour.
     std::optional<TColor> Color;
 
-    // bounds: the block in client pixels; lineHeight: of font.
-    void LayOut(RECT bounds, HFONT font, int lineHeight);
+    // bounds: the block in client pixels; lineHeight: of font; dpi: the screen's
+    // times the zoom, of which the indicators and focus rectangles are drawn.
+    void LayOut(RECT bounds, HFONT font, int lineHeight, int dpi, int zoom);
 
 private:
+    RECT OptionBounds(RECT bounds, int lineHeight, int index) const;
     static LRESULT OptionProc(HWND option, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* group);
+    static LRESULT PaintedOver(HWND option, UINT message, WPARAM wParam, LPARAM lParam);
 
     TRadioGroupLayout design_;
     HWND frame_;
     std::array<HWND, TQuestion::OptionCount> options_{};
     int itemIndex_ = -1;
     int focusing_ = 0;
+    TOptionLook look_;
 };

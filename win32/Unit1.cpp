@@ -1,5 +1,6 @@
 #include "win32/Unit1.h"
 
+#include "form/SpokenText.h"
 #include "form/Words.h"
 #include "form/ZoomMenu.h"
 #include "layout/CancelGlyph.h"
@@ -8,6 +9,7 @@
 #include "win32/ControlHook.h"
 #include "win32/HandlerGuard.h"
 #include "win32/KeyPress.h"
+#include "win32/Placement.h"
 #include "win32/Text.h"
 
 #include <windowsx.h>
@@ -30,12 +32,6 @@ void AppendZoomMenu(HMENU menu, int zoom)
                     MenuText(items[i]).c_str());
 }
 
-void Place(HWND control, RECT bounds, HFONT font)
-{
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    MoveWindow(control, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
-}
-
 }  // namespace
 
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
@@ -44,10 +40,12 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
       palette_(layout.Color),
       font_(layout.Font)
 {
+    // Each control is made where it stands, in its font, as in a bare window, so that
+    // the start moves none of them a second time before the window shows.
+    font_.SetDpi(Dpi());
     CreateControls(quiz);
     const TBounds extent = ContentExtent(layout);
     SetContentExtent(extent.Width, extent.Height);
-    DpiChanged();
     LayOut();
     lastFocus_ = BitBtn1->Handle();
     AddZoomMenu();
@@ -55,8 +53,11 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
 
 TForm1::~TForm1()
 {
-    for (const TRadioGroup* group : groups_)
+    for (const TRadioGroup* group : groups_) {
         notes_.Clear(group->Frame());
+        for (int i = 0; i < group->OptionCount(); ++i)
+            notes_.Clear(group->Option(i));
+    }
     notes_.Clear(Label11->Handle());
     notes_.Clear(announcer_->Alert());
 }
@@ -68,20 +69,24 @@ void TForm1::CreateControls(const TQuiz& quiz)
     std::unique_ptr<TRadioGroup>* const named[] = {&RadioGroup1, &RadioGroup2, &RadioGroup3,
                                                    &RadioGroup4, &RadioGroup5, &RadioGroup6};
     const std::size_t blocks = std::min(static_cast<std::size_t>(form_.BlockCount()), std::size(named));
+    const int lineHeight = LineHeight(font_.Handle());
     const auto createRadioGroup = [&](std::size_t q) {
-        *named[q] = std::make_unique<TRadioGroup>(form, quiz.Questions[q], layout.RadioGroups[q]);
+        *named[q] = std::make_unique<TRadioGroup>(form, quiz.Questions[q], layout.RadioGroups[q],
+                                                  ClientBounds(layout.RadioGroups[q].Bounds), font_.Handle(),
+                                                  lineHeight);
         groups_.push_back(named[q]->get());
     };
 
     // Created in the design's order, which is also the order a screen reader reads.
     createRadioGroup(0);
-    Label1 = std::make_unique<TLabel>(form, layout.Label1, false);
+    const auto corner = [&](const TLabelLayout& label) { return ClientPoint(label.Bounds.Left, label.Bounds.Top); };
+    Label1 = std::make_unique<TLabel>(form, layout.Label1, false, corner(layout.Label1), Dpi());
     for (std::size_t q = 1; q < blocks; ++q)
         createRadioGroup(q);
-    Panel1 = std::make_unique<TPanel>(form, layout.Panel1);
-    Label11 = std::make_unique<TLabel>(form, layout.Label11, true);
-    BitBtn1 = std::make_unique<TBitBtn>(form, layout.BitBtn1);
-    Button1 = std::make_unique<TButton>(form, layout.Button1);
+    Panel1 = std::make_unique<TPanel>(form, layout.Panel1, ClientBounds(layout.Panel1.Bounds), Dpi());
+    Label11 = std::make_unique<TLabel>(form, layout.Label11, true, corner(layout.Label11), Dpi());
+    BitBtn1 = std::make_unique<TBitBtn>(form, layout.BitBtn1, ClientBounds(layout.BitBtn1.Bounds), font_.Handle());
+    Button1 = std::make_unique<TButton>(form, layout.Button1, ClientBounds(layout.Button1.Bounds), font_.Handle());
     announcer_ = std::make_unique<TAnnouncer>(form);
 
     for (std::size_t q = 0; q < groups_.size(); ++q) {
@@ -183,16 +188,16 @@ void TForm1::LayOut()
     const TFormLayout& layout = form_.Layout();
     const int lineHeight = LineHeight(font_.Handle());
     for (TRadioGroup* group : groups_)
-        group->LayOut(ClientBounds(group->Design().Bounds), font_.Handle(), lineHeight);
+        group->LayOut(ClientBounds(group->Design().Bounds), font_.Handle(), lineHeight, Dpi(), Zoom());
     for (TLabel* label : {Label1.get(), Label11.get()}) {
         const POINT corner = ClientPoint(label->Design().Bounds.Left, label->Design().Bounds.Top);
         label->LayOut(corner.x, corner.y);
     }
-    Place(Panel1->Handle(), ClientBounds(layout.Panel1.Bounds), Panel1->Font().Handle());
-    Place(BitBtn1->Handle(), ClientBounds(layout.BitBtn1.Bounds), font_.Handle());
-    Place(Button1->Handle(), ClientBounds(layout.Button1.Bounds), font_.Handle());
+    PlaceControl(Panel1->Handle(), ClientBounds(layout.Panel1.Bounds), Panel1->Font().Handle());
+    PlaceControl(BitBtn1->Handle(), ClientBounds(layout.BitBtn1.Bounds), font_.Handle());
+    PlaceControl(Button1->Handle(), ClientBounds(layout.Button1.Bounds), font_.Handle());
     for (std::size_t q = 0; q < marks_.size(); ++q)
-        Place(marks_[q]->Handle(), ClientBounds(form_.View().Blocks[q].Mark), font_.Handle());
+        PlaceControl(marks_[q]->Handle(), ClientBounds(form_.View().Blocks[q].Mark), font_.Handle());
 }
 
 void TForm1::RadioGroup1Click(HWND) { Show(form_.SelectOption(0, RadioGroup1->ItemIndex())); }
@@ -355,6 +360,8 @@ void TForm1::StartAccessibleNotes()
     notes_.SetButtonRole(Label11->Handle(), Widen(Words::TallyAction));
     notes_.SetAlertRole(announcer_->Alert());
     for (std::size_t q = 0; q < groups_.size(); ++q) {
+        for (int i = 0; i < groups_[q]->OptionCount(); ++i)
+            notes_.SetName(groups_[q]->Option(i), Widen(SpokenText(Narrow(WindowText(groups_[q]->Option(i))))));
         const std::string_view description = form_.View().Blocks[q].Description;
         if (!description.empty())
             notes_.SetDescription(groups_[q]->Frame(), Widen(description));

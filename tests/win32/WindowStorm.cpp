@@ -277,13 +277,6 @@ std::string TSession::Key(std::size_t stroke)
     return Name(target);
 }
 
-std::string WindowText(HWND control)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return Narrow(text);
-}
-
 std::optional<std::string> TSession::Mismatch() const
 {
     const auto& groups = form_.RadioGroups();
@@ -307,9 +300,9 @@ std::optional<std::string> TSession::Mismatch() const
             return name + ": fill " + (group.Color ? std::to_string(group.Color->Rgb) : "none") + ", expected "
                 + (fill ? std::to_string(fill->Rgb) : "none");
     }
-    if (const std::string tally = WindowText(form_.Label11->Handle()); tally != model_.TallyCaption())
+    if (const std::string tally = Narrow(WindowText(form_.Label11->Handle())); tally != model_.TallyCaption())
         return "Label11 reads \"" + tally + "\", expected \"" + model_.TallyCaption() + "\"";
-    if (const std::string grade = WindowText(form_.Panel1->Handle()); grade != model_.PanelCaption())
+    if (const std::string grade = Narrow(WindowText(form_.Panel1->Handle())); grade != model_.PanelCaption())
         return "Panel1 reads \"" + grade + "\", expected \"" + model_.PanelCaption() + "\"";
     if (form_.Panel1->FontColor.Rgb != model_.PanelFontColour())
         return "Panel1 font colour " + std::to_string(form_.Panel1->FontColor.Rgb) + ", expected "

@@ -37,7 +37,8 @@ WINDOWS7 = {
         AdjustWindowRectEx AppendMenuW BeginPaint CallWindowProcW ChildWindowFromPointEx ClientToScreen CopyRect
         CreatePopupMenu CreateWindowExW DefWindowProcW DestroyIcon DestroyMenu DestroyWindow DispatchMessageW DrawEdge
         DrawFocusRect DrawFrameControl DrawIconEx DrawTextW
-        EnableMenuItem EnableWindow EndPaint EnumDisplayMonitors FillRect GetAncestor GetCapture GetClassNameW GetClientRect
+        EnableMenuItem EnableWindow EndPaint EnumDisplayMonitors EqualRect FillRect GetAncestor GetCapture GetClassNameW GetClientRect
+        IntersectRect
         GetCursorPos GetDC GetDesktopWindow GetDlgCtrlID GetDlgItem GetDoubleClickTime GetFocus
         GetForegroundWindow GetKeyState GetMessageTime GetMessageW GetMonitorInfoW GetParent GetScrollInfo
         GetSysColor GetSysColorBrush GetSystemMenu GetSystemMetrics GetWindow GetWindowDC GetWindowLongW GetWindowRect
@@ -50,8 +51,8 @@ WINDOWS7 = {
         SetWindowTextW ShowWindow SystemParametersInfoW TrackMouseEvent TrackPopupMenu TranslateMessage UnregisterClassW
         UpdateWindow""",
     "gdi32.dll": """
-        BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateFontIndirectW CreateFontW CreatePen
-        CreateSolidBrush DeleteDC DeleteObject EnumFontFamiliesExW ExtTextOutW GetDeviceCaps GetObjectW
+        BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateFontIndirectW CreateFontW CreatePatternBrush CreatePen
+        CreateSolidBrush GetCharWidth32W SetBrushOrgEx DeleteDC DeleteObject EnumFontFamiliesExW ExtTextOutW GetDeviceCaps GetObjectW
         GetStockObject GetTextExtentExPointW GetTextExtentPoint32W GetTextFaceW GetTextMetricsW
         IntersectClipRect LineTo MoveToEx PatBlt Rectangle RestoreDC SaveDC SelectObject SetBkColor SetBkMode
         SetDCBrushColor SetTextColor TextOutW""",

@@ -1,6 +1,7 @@
 #include "window/TLabel.h"
 
 #include "window/Appearance.h"
+#include "window/QtCompat.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -30,7 +31,8 @@ void TLabel::mousePressEvent(QMouseEvent* event)
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton
+        && rect().contains(MousePosition(*event).toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (clicked)

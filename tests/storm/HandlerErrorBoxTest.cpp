@@ -89,6 +89,10 @@ Q_DECLARE_METATYPE(Thrown)
 class HandlerErrorBoxTest : public QObject {
     Q_OBJECT
 
+public:
+    // The window scales as the programs start it.
+    static void initMain() { EnableFractionalScaling(); }
+
 private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("Test1")); }
 
@@ -164,3 +168,4 @@ private slots:
 
 QTEST_MAIN(HandlerErrorBoxTest)
 #include "HandlerErrorBoxTest.moc"
+#include "window/QtCompat.h"

@@ -54,6 +54,10 @@ Q_DECLARE_METATYPE(const StormProgram*)
 class InputStormTest : public QObject {
     Q_OBJECT
 
+public:
+    // The window scales as the programs start it.
+    static void initMain() { EnableFractionalScaling(); }
+
 private slots:
     void initTestCase() { previousHandler = qInstallMessageHandler(QuietUnacceptedClicks); }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
@@ -124,3 +128,4 @@ private:
 
 QTEST_MAIN(InputStormTest)
 #include "InputStormTest.moc"
+#include "window/QtCompat.h"

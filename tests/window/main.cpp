@@ -1,3 +1,5 @@
+#include "window/QtCompat.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -18,6 +20,7 @@ std::unique_ptr<QObject> CreateZoomTest();
 // window_tests [TestClass [Qt Test options...]]: one CTest entry per class.
 int main(int argc, char** argv)
 {
+    EnableFractionalScaling();
     QApplication application(argc, argv);
     const std::map<QString, std::function<std::unique_ptr<QObject>()>> tests = {
         {QStringLiteral("LayoutTest"), CreateLayoutTest},

@@ -1,6 +1,10 @@
 #include "window/QtCompat.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRawFont>
+#include <QtEndian>
 
 void EnableFractionalScaling()
 {
@@ -9,4 +13,35 @@ void EnableFractionalScaling()
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+QPixmap UnscaledPixmap(const QIcon& icon, QSize size)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return icon.pixmap(size, 1.0);
+#else
+    // Qt 5 takes the density from the application, and takes none while high-density
+    // pixmaps are off.
+    const bool highDensity = QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, false);
+    QPixmap pixmap = icon.pixmap(size);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, highDensity);
+    return pixmap;
+#endif
+}
+
+int LineHeight(const QFont& font)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QFontMetrics(font).height();
+#else
+    // The horizontal header holds the design's ascender and descender, in font units.
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray header = raw.fontTable("hhea");
+    if (header.size() < 8 || raw.unitsPerEm() <= 0)
+        return QFontMetrics(font).height();
+    const auto units = [&](int offset) { return qFromBigEndian<qint16>(header.constData() + offset); };
+    const qreal perUnit = QFontInfo(font).pixelSize() / raw.unitsPerEm();
+    return qRound(units(4) * perUnit) + qRound(-units(6) * perUnit);
+#endif
 }

@@ -8,11 +8,15 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+// The text is set once the label is a TLabel: Qt 5 keeps the accessible object it
+// makes for the first change of name, which a caption given to QLabel's constructor
+// would make for a plain QLabel.
+TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
+    setText(caption);
 }
 
 void TLabel::SetCaption(const QString& caption)

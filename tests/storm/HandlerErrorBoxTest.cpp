@@ -2,6 +2,7 @@
 // sees an error box and the window goes on working.
 
 #include "content/Quizzes.h"
+#include "window/QtCompat.h"
 #include "window/TButton.h"
 #include "window/TLabel.h"
 #include "window/TRadioGroup.h"
@@ -168,4 +169,3 @@ private slots:
 
 QTEST_MAIN(HandlerErrorBoxTest)
 #include "HandlerErrorBoxTest.moc"
-#include "window/QtCompat.h"

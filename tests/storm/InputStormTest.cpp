@@ -7,6 +7,7 @@
 
 #include "content/Quizzes.h"
 #include "tests/storm/StormRun.h"
+#include "window/QtCompat.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -128,4 +129,3 @@ private:
 
 QTEST_MAIN(InputStormTest)
 #include "InputStormTest.moc"
-#include "window/QtCompat.h"

@@ -16,6 +16,7 @@ std::unique_ptr<QObject> CreateProgramTest();
 std::unique_ptr<QObject> CreateDesktopTest();
 std::unique_ptr<QObject> CreateAccessibilityTest();
 std::unique_ptr<QObject> CreateZoomTest();
+std::unique_ptr<QObject> CreateHighDpiTest();
 
 // window_tests [TestClass [Qt Test options...]]: one CTest entry per class.
 int main(int argc, char** argv)
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
         {QStringLiteral("DesktopTest"), CreateDesktopTest},
         {QStringLiteral("AccessibilityTest"), CreateAccessibilityTest},
         {QStringLiteral("ZoomTest"), CreateZoomTest},
+        {QStringLiteral("HighDpiTest"), CreateHighDpiTest},
     };
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QStringList arguments{QString::fromLocal8Bit(argv[0])};

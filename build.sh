@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
 
-build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest-dev)
+build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest-dev
 display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi python3-gi desktop-file-utils dpkg-dev
                   icewm qt6ct python3-xlib x11-xserver-utils weston qt6-wayland)
 bench_packages=(libx11-dev)

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer, a teacher and CI:
-#   ./build.sh check | build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows
+#   ./build.sh check | build [--qt 5] | test | packages | run Test1|Test2 | sanitize | bench | screenshots |
+#              orca [RUNS] | windows
 # check is the everyday loop and installs nothing; every other sub-command first
 # installs the Debian packages it needs (only the missing ones).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
 
-build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest-dev
+build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest-dev)
 display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi python3-gi desktop-file-utils dpkg-dev
                   icewm qt6ct python3-xlib x11-xserver-utils weston qt6-wayland)
 bench_packages=(libx11-dev)
+# The same window on Qt 5.15, for the desktops that have no Qt 6 (Astra Linux, the RPM families).
+qt5_packages=(qtbase5-dev libx11-dev)
+# The Linux packages: CPack's .deb and .rpm, their linters and validators.
+package_packages=(dpkg-dev rpm rpmlint lintian appstream desktop-file-utils cpio gzip)
 leak_packages=(valgrind)
 # The screen reader the end-to-end tests listen to, with a speech synthesiser behind it.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
@@ -75,6 +80,30 @@ build_windows_x64() {
         -DQUIZ_MINGW_TRIPLET=x86_64-w64-mingw32 -DCMAKE_BUILD_TYPE=Release
 }
 
+# The Qt 5 build in build-qt5/: the programs, and with --tests what the Qt 5 run of the
+# tests needs (the window tests, the contract, the storm), nothing more.
+qt5_program_targets=(Test1 Test2)
+qt5_test_targets=(window_tests handler_error_box_test storm_tests qt_throwing quiz_design)
+build_qt5() {  # target...
+    cmake -S "$root" -B build-qt5 -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build build-qt5 -j "$(nproc)" --target "$@"
+}
+# Its tests: the Qt 6 run's window tests, contract and storm, on the Qt 5 programs.
+test_qt5() {
+    (cd build-qt5 && ctest --output-on-failure -j "$(nproc)" -L 'window|contract|storm')
+}
+
+# The .debs (Qt 6 and Qt 5) and the .rpm (Qt 5) in dist/.
+make_packages() {
+    cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build build -j "$(nproc)" --target Test1 Test2
+    build_qt5 "${qt5_program_targets[@]}"
+    rm -rf dist && mkdir dist
+    (cd build && cpack -G DEB -B "$root/build/cpack" >/dev/null)
+    (cd build-qt5 && cpack -G "DEB;RPM" -B "$root/build-qt5/cpack" >/dev/null)
+    cp build/cpack/*.deb build-qt5/cpack/*.deb build-qt5/cpack/*.rpm dist/
+}
+
 # Wine's 32-bit loader starts only on a kernel with 32-bit support.
 runs_32bit_programs() {
     /usr/lib/wine/wine --version >/dev/null 2>&1
@@ -106,17 +135,33 @@ check)
     fi
     ;;
 build)
-    install_missing "${build_packages[@]}"
-    configure_and_build build
+    case "${2:-} ${3:-}" in
+    " ") install_missing "${build_packages[@]}"; configure_and_build build ;;
+    "--qt 6") install_missing "${build_packages[@]}"; configure_and_build build ;;
+    "--qt 5") install_missing "${build_packages[@]}" "${qt5_packages[@]}"; build_qt5 "${qt5_program_targets[@]}"
+              ls -l build-qt5/bin/Test1 build-qt5/bin/Test2 ;;
+    *) echo "usage: ./build.sh build [--qt 5|6]" >&2; exit 2 ;;
+    esac
+    ;;
+packages)
+    install_missing "${build_packages[@]}" "${qt5_packages[@]}" "${package_packages[@]}"
+    make_packages
+    ls -l dist/
     ;;
 test)
     install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}" "${screen_reader_packages[@]}" \
-        "${windows_packages[@]}"
-    configure_and_build build
+        "${windows_packages[@]}" "${qt5_packages[@]}" "${package_packages[@]}"
+    configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+    build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}"
+    make_packages
     status=0
     # End-to-end tests run on private displays of their own, so they run side by side;
-    # the two screen-reader walks hold a lock, as only one Orca may speak.
+    # the two screen-reader walks hold a lock, as only one Orca may speak. The package
+    # checks read dist/.
     (cd build && ctest --output-on-failure -j "$(nproc)") || status=$?
+    # The Qt 5 programs through the same window tests, contract and storm (the field,
+    # Orca and Wayland runs stay on Qt 6).
+    test_qt5 || status=$?
     # The Windows suite under Wine: the 32-bit deliverable's checks and installers, and
     # the programs' tests on whichever build this machine can run.
     build_windows
@@ -192,7 +237,8 @@ orca)
     [ "$failed" -eq 0 ]
     ;;
 *)
-    echo "usage: ./build.sh check | build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows" >&2
+    echo "usage: ./build.sh check | build [--qt 5] | test | packages | run Test1|Test2 | sanitize | bench | screenshots |" \
+         "orca [RUNS] | windows" >&2
     exit 2
     ;;
 esac

@@ -39,7 +39,7 @@ programs=usr/libexec/hydrolysis-tests
 # What every package installs, apart from its licence and changelog.
 expected_files() {
     printf '%s\n' "$programs/Test1" "$programs/Test2" usr/share/applications/hydrolysis-test1.desktop \
-        usr/share/applications/hydrolysis-test2.desktop usr/share/metainfo/org.example.HydrolysisTests.metainfo.xml \
+        usr/share/applications/hydrolysis-test2.desktop usr/share/metainfo/org.example.hydrolysis_tests.metainfo.xml \
         usr/share/pixmaps/hydrolysis-tests.xpm usr/share/icons/hicolor/scalable/apps/hydrolysis-tests.svg
     for size in 16 22 24 32 48 64 128; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/hydrolysis-tests.png"
@@ -90,7 +90,7 @@ deb_install)
     ok "the files are in place" all_there /
     ok "the programs run on Qt 5" sh -c "ldd /$programs/Test1 | grep -q libQt5Widgets"
     ok "the Qt 5 .deb is removed" dpkg_locked -r hydrolysis-tests-qt5
-    ok "it leaves none of its files" sh -c "! ls /$programs /usr/share/metainfo/org.example.HydrolysisTests.metainfo.xml \
+    ok "it leaves none of its files" sh -c "! ls /$programs /usr/share/metainfo/org.example.hydrolysis_tests.metainfo.xml \
         /usr/share/applications/hydrolysis-test1.desktop 2>/dev/null | grep -q ."
     ;;
 qt5_depends)
@@ -157,7 +157,7 @@ metadata)
         *.rpm) (cd "$stage/$name" && rpm2cpio "$package" | cpio -idm --quiet) ;;
         esac
         ok "$name: appstreamcli accepts its metadata" \
-            appstreamcli validate --no-net "$stage/$name/usr/share/metainfo/org.example.HydrolysisTests.metainfo.xml"
+            appstreamcli validate --no-net "$stage/$name/usr/share/metainfo/org.example.hydrolysis_tests.metainfo.xml"
         for n in 1 2; do
             entry=$stage/$name/usr/share/applications/hydrolysis-test$n.desktop
             ok "$name: desktop-file-validate accepts hydrolysis-test$n.desktop" test -z "$(desktop-file-validate "$entry" 2>&1)"

@@ -167,8 +167,8 @@ void ZoomTest::keys_data()
     QTest::newRow("Ctrl+Plus") << Keys{ctrl(Qt::Key_Plus)} << 125 << "Масштаб 125%";
     QTest::newRow("Ctrl+Equal") << Keys{ctrl(Qt::Key_Equal)} << 125 << "Масштаб 125%";
     QTest::newRow("Ctrl+keypad plus") << Keys{keypad(Qt::Key_Plus)} << 125 << "Масштаб 125%";
-    QTest::newRow("Ctrl+Shift+Plus") << Keys{TKeyChord(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus)}
-                                     << 125 << "Масштаб 125%";
+    QTest::newRow("Ctrl+Shift+Plus") << Keys{TKeyChord(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus)} << 125
+                                     << "Масштаб 125%";
     QTest::newRow("Ctrl+Plus four times") << Keys(4, ctrl(Qt::Key_Plus)) << 200 << "Масштаб 200%";
     QTest::newRow("past the top") << Keys(9, ctrl(Qt::Key_Plus)) << 300 << "Масштаб 300%";
     QTest::newRow("Ctrl+Minus at the design's size") << Keys{ctrl(Qt::Key_Minus)} << 100 << "";
@@ -180,8 +180,7 @@ void ZoomTest::keys_data()
     QTest::newRow("up one, Ctrl+keypad 0") << Keys{ctrl(Qt::Key_Plus), keypad(Qt::Key_0)} << 100 << "Масштаб 100%";
     QTest::newRow("plus, minus and zero without Ctrl")
         << Keys{TKeyChord(Qt::Key_Plus), TKeyChord(Qt::Key_Minus), TKeyChord(Qt::Key_0)} << 100 << "";
-    QTest::newRow("Alt+Ctrl+Plus") << Keys{TKeyChord(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Plus)} << 100
-                                   << "";
+    QTest::newRow("Alt+Ctrl+Plus") << Keys{TKeyChord(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Plus)} << 100 << "";
 }
 
 // The focus stays where the learner left it, and a screen reader hears the new size.

@@ -89,8 +89,8 @@ build_qt5() {  # target...
     cmake --build build-qt5 -j "$(nproc)" --target "$@"
 }
 # Its tests: the Qt 6 run's window tests, contract and storm, on the Qt 5 programs.
-test_qt5() {
-    (cd build-qt5 && ctest --output-on-failure -j "$(nproc)" -L 'window|contract|storm')
+test_qt5() {  # parallel jobs
+    (cd build-qt5 && ctest --output-on-failure -j "${1:-$(nproc)}" -L 'window|contract|storm')
 }
 
 # The .debs (Qt 6 and Qt 5) and the .rpm (Qt 5) in dist/.
@@ -160,8 +160,10 @@ test)
     # checks read dist/.
     (cd build && ctest --output-on-failure -j "$(nproc)") || status=$?
     # The Qt 5 programs through the same window tests, contract and storm (the field,
-    # Orca and Wayland runs stay on Qt 6).
-    test_qt5 || status=$?
+    # Orca and Wayland runs stay on Qt 6), one test at a time beside the Windows suite,
+    # which mostly waits on Wine: together they take little longer than the Windows suite alone.
+    test_qt5 1 >build-qt5/test.log 2>&1 &
+    qt5_run=$!
     # The Windows suite under Wine: the 32-bit deliverable's checks and installers, and
     # the programs' tests on whichever build this machine can run.
     build_windows
@@ -171,6 +173,11 @@ test)
         build_windows_x64
         (cd build-windows-x64 && ctest --output-on-failure -j "$(nproc)") || status=$?
     fi
+    qt5_status=0
+    wait "$qt5_run" || qt5_status=$?
+    echo "build.sh test: the Qt 5 run (build-qt5/test.log):"
+    cat build-qt5/test.log
+    [ "$qt5_status" -eq 0 ] || status=$qt5_status
     exit "$status"
     ;;
 windows)

@@ -93,15 +93,19 @@ test_qt5() {  # parallel jobs
     (cd build-qt5 && ctest --output-on-failure -j "${1:-$(nproc)}" -L 'window|contract|storm')
 }
 
-# The .debs (Qt 6 and Qt 5) and the .rpm (Qt 5) in dist/.
-make_packages() {
-    cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-    cmake --build build -j "$(nproc)" --target Test1 Test2
-    build_qt5 "${qt5_program_targets[@]}"
+# The .debs (Qt 6 and Qt 5) and the .rpm (Qt 5) in dist/, from the programs built in
+# build/ and build-qt5/.
+pack() {
     rm -rf dist && mkdir dist
     (cd build && cpack -G DEB -B "$root/build/cpack" >/dev/null)
     (cd build-qt5 && cpack -G "DEB;RPM" -B "$root/build-qt5/cpack" >/dev/null)
     cp build/cpack/*.deb build-qt5/cpack/*.deb build-qt5/cpack/*.rpm dist/
+}
+make_packages() {
+    cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build build -j "$(nproc)" --target Test1 Test2
+    build_qt5 "${qt5_program_targets[@]}"
+    pack
 }
 
 # Wine's 32-bit loader starts only on a kernel with 32-bit support.
@@ -152,18 +156,17 @@ test)
     install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}" "${screen_reader_packages[@]}" \
         "${windows_packages[@]}" "${qt5_packages[@]}" "${package_packages[@]}"
     configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-    build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}"
-    make_packages
     status=0
+    # The Qt 5 build, the packages and the Qt 5 programs through the same window tests,
+    # contract and storm (the field, Orca and Wayland runs stay on Qt 6) go on beside the
+    # Qt 6 and Windows suites, which mostly wait on X, Orca and Wine; its tests one at a time.
+    mkdir -p build-qt5
+    (build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}" && pack && test_qt5 1) >build-qt5/test.log 2>&1 &
+    qt5_run=$!
     # End-to-end tests run on private displays of their own, so they run side by side;
     # the two screen-reader walks hold a lock, as only one Orca may speak. The package
-    # checks read dist/.
-    (cd build && ctest --output-on-failure -j "$(nproc)") || status=$?
-    # The Qt 5 programs through the same window tests, contract and storm (the field,
-    # Orca and Wayland runs stay on Qt 6), one test at a time beside the Windows suite,
-    # which mostly waits on Wine: together they take little longer than the Windows suite alone.
-    test_qt5 1 >build-qt5/test.log 2>&1 &
-    qt5_run=$!
+    # checks wait for dist/.
+    (cd build && ctest --output-on-failure -j "$(nproc)" -LE package) || status=$?
     # The Windows suite under Wine: the 32-bit deliverable's checks and installers, and
     # the programs' tests on whichever build this machine can run.
     build_windows
@@ -175,9 +178,10 @@ test)
     fi
     qt5_status=0
     wait "$qt5_run" || qt5_status=$?
-    echo "build.sh test: the Qt 5 run (build-qt5/test.log):"
+    echo "build.sh test: the Qt 5 build, packages and run (build-qt5/test.log):"
     cat build-qt5/test.log
     [ "$qt5_status" -eq 0 ] || status=$qt5_status
+    (cd build && ctest --output-on-failure -L package) || status=$?
     exit "$status"
     ;;
 windows)

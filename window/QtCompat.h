@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 #include <QtGlobal>
 
 #include <utility>
@@ -27,6 +28,9 @@ void EnableFractionalScaling();
 // descent, each rounded, as Qt 6 measures a scalable font. Qt 5 rounds both up first,
 // and its lines come out a pixel taller at most sizes.
 int LineHeight(const QFont& font);
+
+// The type of Qt's sizes and indices: int on Qt 5, qsizetype on Qt 6.
+using TQtSize = decltype(std::declval<const QString&>().size());
 
 // Where in the receiving widget the mouse was.
 inline QPointF MousePosition(const QMouseEvent& event)

@@ -122,7 +122,7 @@ private:
 
     static void PrintSteps(const QStringList& steps)
     {
-        for (qsizetype i = 0; i < steps.size(); ++i)
+        for (TQtSize i = 0; i < steps.size(); ++i)
             qWarning("  %lld. %s", static_cast<long long>(i + 1), qUtf8Printable(steps[i]));
     }
 };

@@ -541,7 +541,7 @@ void ZoomTest::windowGrowsAndShrinksWithinTheScreen()
         QVERIFY(form->height() <= std::max(area.height(), sizes.first().height()));
         sizes << form->size();
     }
-    for (qsizetype step = sizes.size() - 2; step >= 0; --step) {
+    for (TQtSize step = sizes.size() - 2; step >= 0; --step) {
         PressKey(Qt::Key_Minus, Qt::ControlModifier);
         QTRY_COMPARE(form->size(), sizes[step]);
     }

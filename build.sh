@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer, a teacher and CI:
-#   ./build.sh check | build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows
+#   ./build.sh check | build [--qt 5] | test | packages | run Test1|Test2 | sanitize | bench | screenshots |
+#              orca [RUNS] | windows
 # check is the everyday loop and installs nothing; every other sub-command first
 # installs the Debian packages it needs (only the missing ones).
 set -euo pipefail
@@ -11,6 +12,10 @@ build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest
 display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi python3-gi desktop-file-utils dpkg-dev
                   icewm qt6ct python3-xlib x11-xserver-utils weston qt6-wayland)
 bench_packages=(libx11-dev)
+# The same window on Qt 5.15, for the desktops that have no Qt 6 (Astra Linux, the RPM families).
+qt5_packages=(qtbase5-dev libx11-dev)
+# The Linux packages: CPack's .deb and .rpm, their linters and validators.
+package_packages=(dpkg-dev rpm rpmlint lintian appstream desktop-file-utils cpio gzip)
 leak_packages=(valgrind)
 # The screen reader the end-to-end tests listen to, with a speech synthesiser behind it.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
@@ -75,6 +80,34 @@ build_windows_x64() {
         -DQUIZ_MINGW_TRIPLET=x86_64-w64-mingw32 -DCMAKE_BUILD_TYPE=Release
 }
 
+# The Qt 5 build in build-qt5/: the programs, and with --tests what the Qt 5 run of the
+# tests needs (the window tests, the contract, the storm), nothing more.
+qt5_program_targets=(Test1 Test2)
+qt5_test_targets=(window_tests handler_error_box_test storm_tests qt_throwing quiz_design)
+build_qt5() {  # target...
+    cmake -S "$root" -B build-qt5 -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build build-qt5 -j "$(nproc)" --target "$@"
+}
+# Its tests: the Qt 6 run's window tests, contract and storm, on the Qt 5 programs.
+test_qt5() {  # parallel jobs
+    (cd build-qt5 && ctest --output-on-failure -j "${1:-$(nproc)}" -L 'window|contract|storm')
+}
+
+# The .debs (Qt 6 and Qt 5) and the .rpm (Qt 5) in dist/, from the programs built in
+# build/ and build-qt5/.
+pack() {
+    rm -rf dist && mkdir dist
+    (cd build && cpack -G DEB -B "$root/build/cpack" >/dev/null)
+    (cd build-qt5 && cpack -G "DEB;RPM" -B "$root/build-qt5/cpack" >/dev/null)
+    cp build/cpack/*.deb build-qt5/cpack/*.deb build-qt5/cpack/*.rpm dist/
+}
+make_packages() {
+    cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build build -j "$(nproc)" --target Test1 Test2
+    build_qt5 "${qt5_program_targets[@]}"
+    pack
+}
+
 # Wine's 32-bit loader starts only on a kernel with 32-bit support.
 runs_32bit_programs() {
     /usr/lib/wine/wine --version >/dev/null 2>&1
@@ -114,17 +147,34 @@ check)
     fi
     ;;
 build)
-    install_missing "${build_packages[@]}"
-    configure_and_build build
+    case "${2:-} ${3:-}" in
+    " ") install_missing "${build_packages[@]}"; configure_and_build build ;;
+    "--qt 6") install_missing "${build_packages[@]}"; configure_and_build build ;;
+    "--qt 5") install_missing "${build_packages[@]}" "${qt5_packages[@]}"; build_qt5 "${qt5_program_targets[@]}"
+              ls -l build-qt5/bin/Test1 build-qt5/bin/Test2 ;;
+    *) echo "usage: ./build.sh build [--qt 5|6]" >&2; exit 2 ;;
+    esac
+    ;;
+packages)
+    install_missing "${build_packages[@]}" "${qt5_packages[@]}" "${package_packages[@]}"
+    make_packages
+    ls -l dist/
     ;;
 test)
     install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}" "${screen_reader_packages[@]}" \
-        "${windows_packages[@]}"
-    configure_and_build build
+        "${windows_packages[@]}" "${qt5_packages[@]}" "${package_packages[@]}"
+    configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
     status=0
+    # The Qt 5 build, the packages and the Qt 5 programs through the same window tests,
+    # contract and storm (the field, Orca and Wayland runs stay on Qt 6) go on beside the
+    # Qt 6 and Windows suites, which mostly wait on X, Orca and Wine; its tests one at a time.
+    mkdir -p build-qt5
+    (build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}" && pack && test_qt5 1) >build-qt5/test.log 2>&1 &
+    qt5_run=$!
     # End-to-end tests run on private displays of their own, so they run side by side;
-    # the two screen-reader walks hold a lock, as only one Orca may speak.
-    (cd build && ctest --output-on-failure -j "$(nproc)") || status=$?
+    # the two screen-reader walks hold a lock, as only one Orca may speak. The package
+    # checks wait for dist/.
+    (cd build && ctest --output-on-failure -j "$(nproc)" -LE package) || status=$?
     # The Windows suite under Wine: the 32-bit deliverable's checks and installers, and
     # the programs' tests on whichever build this machine can run.
     build_windows
@@ -134,6 +184,12 @@ test)
         build_windows_x64
         (cd build-windows-x64 && ctest --output-on-failure -j "$(nproc)") || status=$?
     fi
+    qt5_status=0
+    wait "$qt5_run" || qt5_status=$?
+    echo "build.sh test: the Qt 5 build, packages and run (build-qt5/test.log):"
+    cat build-qt5/test.log
+    [ "$qt5_status" -eq 0 ] || status=$qt5_status
+    (cd build && ctest --output-on-failure -L package) || status=$?
     exit "$status"
     ;;
 windows)
@@ -200,7 +256,8 @@ orca)
     [ "$failed" -eq 0 ]
     ;;
 *)
-    echo "usage: ./build.sh check | build | test | run Test1|Test2 | sanitize | bench | screenshots | orca [RUNS] | windows" >&2
+    echo "usage: ./build.sh check | build [--qt 5] | test | packages | run Test1|Test2 | sanitize | bench | screenshots |" \
+         "orca [RUNS] | windows" >&2
     exit 2
     ;;
 esac

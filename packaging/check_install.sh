@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # check_install.sh BUILDDIR: installs the build into a scratch DESTDIR with prefix /usr
-# and checks what a Debian system would get.
+# and checks what a system would get.
 set -euo pipefail
 build=$1
-if ! command -v desktop-file-validate >/dev/null; then
-    echo "check_install.sh: desktop-file-validate is not installed; skipping" >&2
-    exit 77
-fi
+source=$(cd "$(dirname "$0")/.." && pwd)
+for tool in desktop-file-validate appstreamcli; do
+    if ! command -v $tool >/dev/null; then
+        echo "check_install.sh: $tool is not installed; skipping" >&2
+        exit 77
+    fi
+done
 stage=$(mktemp -d "${TMPDIR:-/tmp}/quiz-install.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
@@ -23,15 +26,31 @@ check() {  # what, command...
         failures=$((failures + 1))
     fi
 }
+programs=libexec/hydrolysis-tests
 for program in Test1 Test2; do
-    check "bin/$program is an executable" test -x "$root/bin/$program" -a -f "$root/bin/$program"
+    check "$programs/$program is an executable" test -x "$root/$programs/$program" -a -f "$root/$programs/$program"
 done
 for n in 1 2; do
     entry=$root/share/applications/hydrolysis-test$n.desktop
     check "hydrolysis-test$n.desktop validates without a remark" test -z "$(desktop-file-validate "$entry" 2>&1)"
-    check "hydrolysis-test$n.desktop starts Test$n" grep -qx "Exec=Test$n" "$entry"
+    check "hydrolysis-test$n.desktop starts /usr/$programs/Test$n" grep -qx "Exec=/usr/$programs/Test$n" "$entry"
     check "hydrolysis-test$n.desktop has a Russian name" grep -q '^Name\[ru\]=Тест '"$n" "$entry"
 done
+metainfo=$(find "$root/share/metainfo" -name '*.metainfo.xml')
+check "one AppStream file in share/metainfo" test "$(echo "$metainfo" | wc -l)" = 1 -a -n "$metainfo"
+check "appstreamcli validates it" appstreamcli validate --no-net --pedantic "$metainfo"
+for n in 1 2; do
+    check "it launches hydrolysis-test$n.desktop" \
+        grep -q "<launchable type=\"desktop-id\">hydrolysis-test$n.desktop</launchable>" "$metainfo"
+done
+for attribute in '' ' xml:lang="ru"'; do
+    check "it has a summary <summary$attribute>" grep -q "<summary$attribute>" "$metainfo"
+    check "it has a description <p$attribute>" grep -q "<p$attribute>" "$metainfo"
+done
+while read -r shot; do
+    name=${shot##*/}
+    check "its screenshot $name is one of docs/screenshots" test -f "$source/docs/screenshots/$name"
+done < <(grep -o '<image[^>]*>[^<]*' "$metainfo" | sed 's/.*>//')
 png_size() {  # file: "WIDTHxHEIGHT" from the PNG header
     od -An -tu1 -j16 -N8 "$1" 2>/dev/null \
         | awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }'
@@ -53,8 +72,9 @@ check "the 32x32 one keeps the design's 16 colours at most" test -n "$entries" -
 check "share/icons/hicolor/scalable/apps/$icon_name.svg is a 32 by 32 drawing" \
     grep -q 'viewBox="0 0 32 32"' "$root/share/icons/hicolor/scalable/apps/$icon_name.svg"
 check "share/pixmaps/$icon_name.xpm is a 32x32 picture" grep -q '"32 32 ' "$root/share/pixmaps/$icon_name.xpm"
-unexpected=$(cd "$stage" && find . -type f | grep -v -e '^./usr/bin/Test[12]$' -e '^./usr/share/applications/' \
-             -e '^./usr/share/icons/' -e '^./usr/share/pixmaps/' || true)
+unexpected=$(cd "$stage" && find . -type f | grep -v -e '^./usr/libexec/hydrolysis-tests/Test[12]$' \
+             -e '^./usr/share/applications/hydrolysis-test[12].desktop$' -e '^./usr/share/icons/' \
+             -e '^./usr/share/pixmaps/' -e '^./usr/share/metainfo/' -e '^./usr/share/doc/hydrolysis-tests[^/]*/' || true)
 check "nothing else is installed" test -z "$unexpected"
 [ -n "$unexpected" ] && echo "$unexpected"
 exit $((failures > 0))

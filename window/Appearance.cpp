@@ -1,10 +1,11 @@
 #include "window/Appearance.h"
 
 #include "form/DesktopColours.h"
+#include "window/QtCompat.h"
 
 #include <QWidget>
 
-QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<TQtSize>(utf8.size())); }
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "window/CancelIcon.h"
 
 #include "layout/CancelGlyph.h"
+#include "window/QtCompat.h"
 
 #include <QColor>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -15,7 +15,7 @@ namespace {
 
 // Each pixmap is drawn at the device pixels it is shown with, so the cross is as
 // sharp on a scaled screen as on a plain one; drawn once per size and scale.
-class TCancelIconEngine : public QIconEngine {
+class TCancelIconEngine : public TScaledIconEngine {
 public:
     QIconEngine* clone() const override { return new TCancelIconEngine; }
 
@@ -25,20 +25,10 @@ public:
         painter->drawPixmap(rect, Drawn(rect.size(), scale));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
-    {
-        return Drawn(size, scale);
-    }
-
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
 private:
-    QPixmap Drawn(QSize size, qreal scale)
+    QPixmap Drawn(QSize size, qreal scale) override
     {
         const auto key = std::make_pair(std::make_pair(size.width(), size.height()), scale);
         if (const auto known = drawn_.find(key); known != drawn_.end())

@@ -1,6 +1,7 @@
 #include "window/PlatformFailures.h"
 
 #include "form/Words.h"
+#include "window/QtCompat.h"
 
 #include <QRegularExpression>
 
@@ -14,7 +15,7 @@ const QRegularExpression NotInstalled(QStringLiteral(R"re(Could not find the Qt 
 const QRegularExpression NotStarted(QStringLiteral(R"re(Could not load the Qt platform plugin "([^"]*)")re"));
 const QRegularExpression Available(QStringLiteral(R"re(Available platform plugins are: ([^\n]*?)\.?\s*(\n|$))re"));
 
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<TQtSize>(utf8.size())); }
 
 QString Reason(const QString& message)
 {

@@ -4,6 +4,7 @@
 #include "form/Words.h"
 #include "window/PlatformFailures.h"
 #include "window/ProgramIcon.h"
+#include "window/QtCompat.h"
 #include "window/StderrCapture.h"
 #include "window/Unit1.h"
 
@@ -105,6 +106,7 @@ int RunQuizProgram(const char* programPath, const TQuiz& quiz, const TFormLayout
     int argc = 1;
     std::string program(programPath);
     char* argv[] = {program.data(), nullptr};
+    EnableFractionalScaling();
     QApplication application(argc, argv);
     EndStartup();
     QApplication::setApplicationName(QString::fromStdString(title));

@@ -1,4 +1,5 @@
 #include "window/StderrCapture.h"
+#include "window/QtCompat.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -48,6 +49,6 @@ QByteArray StderrCapture::ReadFrom(long offset) const
         return text;
     char chunk[4096];
     for (ssize_t got; (got = pread(held_, chunk, sizeof chunk, offset + text.size())) > 0;)
-        text.append(chunk, got);
+        text.append(chunk, static_cast<TQtSize>(got));
     return text;
 }

@@ -2,6 +2,8 @@
 
 #include "window/TRadioOption.h"
 
+#include <algorithm>
+
 TAccessibleOption::TAccessibleOption(TRadioOption* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
 
 TRadioOption* TAccessibleOption::Option() const { return static_cast<TRadioOption*>(widget()); }
@@ -14,13 +16,15 @@ QAccessible::State TAccessibleOption::state() const
     return state;
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-TAccessibleOption::relations(QAccessible::Relation match) const
+TAccessibleRelations TAccessibleOption::relations(QAccessible::Relation match) const
 {
     auto all = QAccessibleWidget::relations(match);
     QAccessibleInterface* block = parent();
-    all.removeIf(
-        [block](const auto& relation) { return relation.second == QAccessible::Label && relation.first == block; });
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [block](const auto& relation) {
+                                 return relation.second == QAccessible::Label && relation.first == block;
+                             }),
+              all.end());
     return all;
 }
 

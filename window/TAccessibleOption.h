@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/QtCompat.h"
+
 #include <QAccessibleWidget>
 
 class TRadioOption;
@@ -13,8 +15,7 @@ public:
     explicit TAccessibleOption(TRadioOption* option);
 
     QAccessible::State state() const override;
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
+    TAccessibleRelations relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 

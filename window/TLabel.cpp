@@ -1,17 +1,22 @@
 #include "window/TLabel.h"
 
 #include "window/Appearance.h"
+#include "window/QtCompat.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+// The text is set once the label is a TLabel: Qt 5 keeps the accessible object it
+// makes for the first change of name, which a caption given to QLabel's constructor
+// would make for a plain QLabel.
+TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
+    setText(caption);
 }
 
 void TLabel::SetCaption(const QString& caption)
@@ -30,7 +35,8 @@ void TLabel::mousePressEvent(QMouseEvent* event)
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton
+        && rect().contains(MousePosition(*event).toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (clicked)

@@ -2,6 +2,7 @@
 
 #include "window/Appearance.h"
 #include "window/DevicePixels.h"
+#include "window/QtCompat.h"
 
 #include "layout/OptionCells.h"
 #include "layout/Zoom.h"
@@ -82,7 +83,7 @@ void TRadioGroup::SetZoom(int percent)
 void TRadioGroup::LayOutOptions()
 {
     const TBounds group{x(), y(), width(), height()};
-    const int lineHeight = fontMetrics().height();
+    const int lineHeight = LineHeight(font());
     for (int i = 0; i < OptionCount(); ++i) {
         const TBounds cell = OptionCell(group, columns_, OptionCount(), lineHeight, i);
         Option(i)->setGeometry(cell.Left, cell.Top, cell.Width, cell.Height);
@@ -108,14 +109,15 @@ void TRadioGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = LineHeight(font());
     const qreal line = LineWidth(this, zoom_);
     // The light line runs along the block's own right and bottom edges.
-    const QRectF light = QRectF(rect()).adjusted(line, metrics.height() / 2 + line, 0, 0);
+    const QRectF light = QRectF(rect()).adjusted(line, lineHeight / 2 + line, 0, 0);
     FillOutline(painter, light, line, palette().color(QPalette::Light));
     FillOutline(painter, light.translated(-line, -line), line, palette().color(QPalette::Mid));
 
     const int inset = Zoomed(6, zoom_), margin = Zoomed(2, zoom_);
-    const QRect caption = QRect(inset, 0, metrics.horizontalAdvance(Caption()) + 2 * margin, metrics.height())
+    const QRect caption = QRect(inset, 0, metrics.horizontalAdvance(Caption()) + 2 * margin, lineHeight)
         & rect().adjusted(0, 0, -inset, 0);
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));

@@ -15,9 +15,12 @@ constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 // What fits is first worked out on the resize that every widget gets before it
 // is shown, once the option has its cell; the default size would only waste a
 // text layout per option at start.
-TRadioOption::TRadioOption(const QString& text, QWidget* parent) : QRadioButton(text, parent), shownText_(text)
+// The text is set once the button is a TRadioOption, for the accessible object's
+// sake, as in TLabel.
+TRadioOption::TRadioOption(const QString& text, QWidget* parent) : QRadioButton(parent), shownText_(text)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setText(text);
 }
 
 bool TRadioOption::hitButton(const QPoint& pos) const { return rect().contains(pos); }

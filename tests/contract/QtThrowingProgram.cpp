@@ -4,6 +4,8 @@
 #include "content/Quizzes.h"
 #include "window/Unit1.h"
 
+#include "window/QtCompat.h"
+
 #include <QApplication>
 
 #include <stdexcept>
@@ -22,6 +24,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    EnableFractionalScaling();
     QApplication application(argc, argv);
     QApplication::setApplicationName("qt_throwing");
     TThrowingForm1 form(Test1Quiz, Test1Layout);

@@ -2,6 +2,7 @@
 // sees an error box and the window goes on working.
 
 #include "content/Quizzes.h"
+#include "window/QtCompat.h"
 #include "window/TButton.h"
 #include "window/TLabel.h"
 #include "window/TRadioGroup.h"
@@ -88,6 +89,10 @@ Q_DECLARE_METATYPE(Thrown)
 
 class HandlerErrorBoxTest : public QObject {
     Q_OBJECT
+
+public:
+    // The window scales as the programs start it.
+    static void initMain() { EnableFractionalScaling(); }
 
 private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("Test1")); }

@@ -7,6 +7,7 @@
 
 #include "content/Quizzes.h"
 #include "tests/storm/StormRun.h"
+#include "window/QtCompat.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,10 @@ Q_DECLARE_METATYPE(const StormProgram*)
 
 class InputStormTest : public QObject {
     Q_OBJECT
+
+public:
+    // The window scales as the programs start it.
+    static void initMain() { EnableFractionalScaling(); }
 
 private slots:
     void initTestCase() { previousHandler = qInstallMessageHandler(QuietUnacceptedClicks); }
@@ -117,7 +122,7 @@ private:
 
     static void PrintSteps(const QStringList& steps)
     {
-        for (qsizetype i = 0; i < steps.size(); ++i)
+        for (TQtSize i = 0; i < steps.size(); ++i)
             qWarning("  %lld. %s", static_cast<long long>(i + 1), qUtf8Printable(steps[i]));
     }
 };

@@ -6,6 +6,7 @@
 #include "window/TRadioGroup.h"
 #include "window/TRadioOption.h"
 #include "window/Unit1.h"
+#include "window/QtCompat.h"
 
 #include <QKeySequence>
 
@@ -119,7 +120,7 @@ QString Describe(const StormAction& action)
     case StormAction::Kind::Click: return QStringLiteral("click (%1,%2)").arg(action.Point.x()).arg(action.Point.y());
     case StormAction::Kind::Key:
         return QStringLiteral("key %1").arg(
-            QKeySequence(QKeyCombination(action.Modifiers, action.Key)).toString(QKeySequence::PortableText));
+            ToKeySequence(TKeyChord(action.Modifiers, action.Key)).toString(QKeySequence::PortableText));
     case StormAction::Kind::Resize:
         return QStringLiteral("resize %1x%2").arg(action.Size.width()).arg(action.Size.height());
     }

@@ -119,6 +119,12 @@ void AccessibilityTest::tallyLinePressAction()
 
 using Steps = std::function<void(TForm1&)>;
 
+}  // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+namespace {
+
 void AccessibilityTest::announcements_data()
 {
     QTest::addColumn<QString>("program");

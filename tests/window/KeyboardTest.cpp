@@ -1,4 +1,5 @@
 #include "tests/window/WindowDriver.h"
+#include "window/QtCompat.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -224,7 +225,7 @@ void KeyboardTest::tallyLineShowsFocusMark()
     const QImage unfocused = form->Label11->grab().toImage();
     QVERIFY(TabTo(*form, QStringLiteral("Label11")));
     QVERIFY(form->Label11->grab().toImage() != unfocused);
-    QCOMPARE(form->Label11->size(), unfocused.deviceIndependentSize().toSize());
+    QCOMPARE(form->Label11->size(), LogicalSize(unfocused).toSize());
     PressKey(Qt::Key_Tab);
     QCOMPARE(form->Label11->grab().toImage(), unfocused);
 }

@@ -1,6 +1,7 @@
 #include "tests/window/WindowDriver.h"
 
 #include "window/ProgramIcon.h"
+#include "window/QtCompat.h"
 
 #include <QBitmap>
 #include <QImage>
@@ -33,7 +34,7 @@ QImage Silhouette(const QImage& image)
 void ProgramTest::iconIs32PixelsIn16Colours()
 {
     // At device pixel ratio 1 whatever the screen: this is the designed picture.
-    const QImage image = ProgramIcon().pixmap(QSize(32, 32), 1.0).toImage();
+    const QImage image = UnscaledPixmap(ProgramIcon(), QSize(32, 32)).toImage();
     QCOMPARE(image.size(), QSize(32, 32));
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) {
@@ -56,9 +57,9 @@ void ProgramTest::iconOffersEachSizeAsTheSameFlask()
     const QIcon icon = ProgramIcon();
     QVERIFY2(icon.availableSizes().contains(QSize(size, size)), "no picture drawn for this size, only one scaled");
 
-    const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+    const QImage image = UnscaledPixmap(icon, QSize(size, size)).toImage();
     QCOMPARE(image.size(), QSize(size, size));
-    const QImage design = Silhouette(icon.pixmap(QSize(32, 32), 1.0).toImage());
+    const QImage design = Silhouette(UnscaledPixmap(icon, QSize(32, 32)).toImage());
     const QImage rendition = Silhouette(image);
     int differing = 0;
     for (int y = 0; y < 32; ++y) {

@@ -11,6 +11,12 @@ namespace {
 
 enum class Way { ButtonClick, EscapeOnOption, EscapeOnButton1, EnterOnBitBtn1, SpaceOnBitBtn1 };
 
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+namespace {
+
 const QColor Green(0x00, 0x80, 0x00);
 const QColor Red(0xFF, 0x00, 0x00);
 

@@ -10,16 +10,20 @@
 #include "layout/Zoom.h"
 #include "window/Appearance.h"
 #include "window/TAnnouncer.h"
+#include "window/QtCompat.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace {
 
-using Keys = QList<QKeyCombination>;
+using Keys = QVector<TKeyChord>;
 
 QRect ToQRect(TBounds bounds) { return {bounds.Left, bounds.Top, bounds.Width, bounds.Height}; }
 
@@ -89,7 +93,7 @@ void Wheel(TForm1& form, int angle, Qt::KeyboardModifiers modifiers = Qt::Contro
 {
     QWidget* under = OptionOf(form, 0, 0);
     const QPointF at = QRectF(under->rect()).center();
-    QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
+    QWheelEvent wheel(at, under->mapToGlobal(QPoint()) + at, QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(under, &wheel);
 }
@@ -158,13 +162,13 @@ void ZoomTest::keys_data()
     QTest::addColumn<Keys>("keys");
     QTest::addColumn<int>("zoom");
     QTest::addColumn<QString>("said");  // the last announcement; empty: none
-    const auto ctrl = [](Qt::Key key) { return QKeyCombination(Qt::ControlModifier, key); };
-    const auto keypad = [](Qt::Key key) { return QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key); };
+    const auto ctrl = [](Qt::Key key) { return TKeyChord(Qt::ControlModifier, key); };
+    const auto keypad = [](Qt::Key key) { return TKeyChord(Qt::ControlModifier | Qt::KeypadModifier, key); };
     QTest::newRow("Ctrl+Plus") << Keys{ctrl(Qt::Key_Plus)} << 125 << "Масштаб 125%";
     QTest::newRow("Ctrl+Equal") << Keys{ctrl(Qt::Key_Equal)} << 125 << "Масштаб 125%";
     QTest::newRow("Ctrl+keypad plus") << Keys{keypad(Qt::Key_Plus)} << 125 << "Масштаб 125%";
-    QTest::newRow("Ctrl+Shift+Plus") << Keys{QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus)}
-                                     << 125 << "Масштаб 125%";
+    QTest::newRow("Ctrl+Shift+Plus") << Keys{TKeyChord(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus)} << 125
+                                     << "Масштаб 125%";
     QTest::newRow("Ctrl+Plus four times") << Keys(4, ctrl(Qt::Key_Plus)) << 200 << "Масштаб 200%";
     QTest::newRow("past the top") << Keys(9, ctrl(Qt::Key_Plus)) << 300 << "Масштаб 300%";
     QTest::newRow("Ctrl+Minus at the design's size") << Keys{ctrl(Qt::Key_Minus)} << 100 << "";
@@ -175,9 +179,8 @@ void ZoomTest::keys_data()
                                       << 100 << "Масштаб 100%";
     QTest::newRow("up one, Ctrl+keypad 0") << Keys{ctrl(Qt::Key_Plus), keypad(Qt::Key_0)} << 100 << "Масштаб 100%";
     QTest::newRow("plus, minus and zero without Ctrl")
-        << Keys{QKeyCombination(Qt::Key_Plus), QKeyCombination(Qt::Key_Minus), QKeyCombination(Qt::Key_0)} << 100 << "";
-    QTest::newRow("Alt+Ctrl+Plus") << Keys{QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Plus)} << 100
-                                   << "";
+        << Keys{TKeyChord(Qt::Key_Plus), TKeyChord(Qt::Key_Minus), TKeyChord(Qt::Key_0)} << 100 << "";
+    QTest::newRow("Alt+Ctrl+Plus") << Keys{TKeyChord(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Plus)} << 100 << "";
 }
 
 // The focus stays where the learner left it, and a screen reader hears the new size.
@@ -189,7 +192,7 @@ void ZoomTest::keys()
     for (const QString program : {"Test1", "Test2"}) {
         const auto form = OpenWindow(program);
         QWidget* focus = QApplication::focusWidget();
-        for (const QKeyCombination key : keys)
+        for (const TKeyChord key : keys)
             PressKey(key.key(), key.keyboardModifiers());
         QCOMPARE(form->Zoom(), zoom);
         QCOMPARE(QApplication::focusWidget(), focus);
@@ -225,7 +228,7 @@ void ZoomTest::controlsScaleFromTheDesign()
         QCOMPARE(InClient(*form, group), ToQRect(Zoomed(design.Bounds, zoom)));
         QCOMPARE(group->font().pixelSize(), Zoomed(layout.Font.PixelHeight, zoom));
         const TBounds zoomedGroup = Zoomed(design.Bounds, zoom);
-        const int lineHeight = QFontMetrics(ToQFont(layout.Font, zoom)).height();
+        const int lineHeight = LineHeight(ToQFont(layout.Font, zoom));
         for (int i = 0; i < group->OptionCount(); ++i)
             QCOMPARE(group->Option(i)->geometry(),
                      ToQRect(OptionCell(zoomedGroup, design.Columns, group->OptionCount(), lineHeight, i)));
@@ -339,7 +342,7 @@ void ZoomTest::clickAtTheScaledPositionSelects()
     const auto form = OpenWindow(program);
     ZoomWithKeys(zoom);
     const TRadioGroupLayout& design = layout.RadioGroups[static_cast<std::size_t>(question)];
-    const int lineHeight = QFontMetrics(ToQFont(layout.Font)).height();
+    const int lineHeight = LineHeight(ToQFont(layout.Font));
     const TBounds cell = OptionCell(design.Bounds, design.Columns, form->RadioGroups()[0]->OptionCount(), lineHeight,
                                     option);
     const TBounds middle{design.Bounds.Left + cell.Left + cell.Width / 2,
@@ -456,17 +459,17 @@ void ZoomTest::contextMenu()
 void ZoomTest::menuKeysOpenTheMenuWhereverTheFocusIs_data()
 {
     QTest::addColumn<int>("tabs");  // from BitBtn1
-    QTest::addColumn<QKeyCombination>("key");
-    QTest::newRow("Menu key on BitBtn1") << 0 << QKeyCombination(Qt::Key_Menu);
-    QTest::newRow("Menu key on an option") << 2 << QKeyCombination(Qt::Key_Menu);
-    QTest::newRow("Shift+F10 on Button1") << 1 << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
-    QTest::newRow("Shift+F10 on the tally line") << 7 << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+    QTest::addColumn<TKeyChord>("key");
+    QTest::newRow("Menu key on BitBtn1") << 0 << TKeyChord(Qt::Key_Menu);
+    QTest::newRow("Menu key on an option") << 2 << TKeyChord(Qt::Key_Menu);
+    QTest::newRow("Shift+F10 on Button1") << 1 << TKeyChord(Qt::ShiftModifier, Qt::Key_F10);
+    QTest::newRow("Shift+F10 on the tally line") << 7 << TKeyChord(Qt::ShiftModifier, Qt::Key_F10);
 }
 
 void ZoomTest::menuKeysOpenTheMenuWhereverTheFocusIs()
 {
     QFETCH(int, tabs);
-    QFETCH(QKeyCombination, key);
+    QFETCH(TKeyChord, key);
     const auto form = OpenWindow(QStringLiteral("Test1"));
     for (int i = 0; i < tabs; ++i)
         PressKey(Qt::Key_Tab);
@@ -538,7 +541,7 @@ void ZoomTest::windowGrowsAndShrinksWithinTheScreen()
         QVERIFY(form->height() <= std::max(area.height(), sizes.first().height()));
         sizes << form->size();
     }
-    for (qsizetype step = sizes.size() - 2; step >= 0; --step) {
+    for (TQtSize step = sizes.size() - 2; step >= 0; --step) {
         PressKey(Qt::Key_Minus, Qt::ControlModifier);
         QTRY_COMPARE(form->size(), sizes[step]);
     }

@@ -1,3 +1,5 @@
+#include "window/QtCompat.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -14,10 +16,12 @@ std::unique_ptr<QObject> CreateProgramTest();
 std::unique_ptr<QObject> CreateDesktopTest();
 std::unique_ptr<QObject> CreateAccessibilityTest();
 std::unique_ptr<QObject> CreateZoomTest();
+std::unique_ptr<QObject> CreateHighDpiTest();
 
 // window_tests [TestClass [Qt Test options...]]: one CTest entry per class.
 int main(int argc, char** argv)
 {
+    EnableFractionalScaling();
     QApplication application(argc, argv);
     const std::map<QString, std::function<std::unique_ptr<QObject>()>> tests = {
         {QStringLiteral("LayoutTest"), CreateLayoutTest},
@@ -29,6 +33,7 @@ int main(int argc, char** argv)
         {QStringLiteral("DesktopTest"), CreateDesktopTest},
         {QStringLiteral("AccessibilityTest"), CreateAccessibilityTest},
         {QStringLiteral("ZoomTest"), CreateZoomTest},
+        {QStringLiteral("HighDpiTest"), CreateHighDpiTest},
     };
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QStringList arguments{QString::fromLocal8Bit(argv[0])};

@@ -80,6 +80,36 @@ build_windows_x64() {
         -DQUIZ_MINGW_TRIPLET=x86_64-w64-mingw32 -DCMAKE_BUILD_TYPE=Release
 }
 
+# On a machine that cannot start 32-bit programs, the 32-bit build makes only what schools
+# get and what checks it without running it: the programs, the zip, the installer, the MSI.
+build_windows_deliverables() {
+    cmake -S "$root" -B build-windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQUIZ_WIN32=ON \
+        -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-windows -j "$(nproc)" --target Test1 Test2 windows_zip windows_msi windows_installer
+}
+
+# Where the time of ./build.sh test goes: each phase's wall time, one line each in $phases.
+phase() {  # name, command...
+    local name=$1 start=$SECONDS status=0
+    shift
+    "$@" || status=$?
+    printf '%s\t%s\n' "$((SECONDS - start))" "$name" >>"$phases"
+    return "$status"
+}
+ctest_in() {  # build dir, ctest arguments...: CTest's report of each test's time in DIR/junit.xml
+    local dir=$1
+    shift
+    (cd "$dir" && ctest --output-on-failure --output-junit "$root/$dir/junit.xml" "$@")
+}
+# A suite that mostly waits (on X, AT-SPI, Orca, Wine) runs with more jobs than cores;
+# its output goes to DIR/suite.log, printed whole when every suite is done.
+suite_jobs=$(($(nproc) * 2))
+suite() {  # name, build dir, ctest arguments...
+    local name=$1 dir=$2
+    shift 2
+    phase "tests: $name" ctest_in "$dir" -j "$suite_jobs" "$@" >"$dir/suite.log" 2>&1
+}
+
 # The Qt 5 build in build-qt5/: the programs, and with --tests what the Qt 5 run of the
 # tests needs (the window tests, the contract, the storm), nothing more.
 qt5_program_targets=(Test1 Test2)
@@ -87,10 +117,6 @@ qt5_test_targets=(window_tests handler_error_box_test storm_tests qt_throwing qu
 build_qt5() {  # target...
     cmake -S "$root" -B build-qt5 -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
     cmake --build build-qt5 -j "$(nproc)" --target "$@"
-}
-# Its tests: the Qt 6 run's window tests, contract and storm, on the Qt 5 programs.
-test_qt5() {  # parallel jobs
-    (cd build-qt5 && ctest --output-on-failure -j "${1:-$(nproc)}" -L 'window|contract|storm')
 }
 
 # The .debs (Qt 6 and Qt 5) and the .rpm (Qt 5) in dist/, from the programs built in
@@ -161,35 +187,55 @@ packages)
     ls -l dist/
     ;;
 test)
-    install_missing "${build_packages[@]}" "${display_packages[@]}" "${leak_packages[@]}" "${screen_reader_packages[@]}" \
-        "${windows_packages[@]}" "${qt5_packages[@]}" "${package_packages[@]}"
-    configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-    status=0
-    # The Qt 5 build, the packages and the Qt 5 programs through the same window tests,
-    # contract and storm (the field, Orca and Wayland runs stay on Qt 6) go on beside the
-    # Qt 6 and Windows suites, which mostly wait on X, Orca and Wine; its tests one at a time.
-    mkdir -p build-qt5
-    (build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}" && pack && test_qt5 1) >build-qt5/test.log 2>&1 &
-    qt5_run=$!
-    # End-to-end tests run on private displays of their own, so they run side by side;
-    # the two screen-reader walks hold a lock, as only one Orca may speak. The package
-    # checks wait for dist/.
-    (cd build && ctest --output-on-failure -j "$(nproc)" -LE package) || status=$?
-    # The Windows suite under Wine: the 32-bit deliverable's checks and installers, and
-    # the programs' tests on whichever build this machine can run.
-    build_windows
-    (cd build-windows && ctest --output-on-failure -j "$(nproc)") || status=$?
-    if ! runs_32bit_programs; then
-        echo "build.sh test: 32-bit programs cannot start here; running the Windows tests on the 64-bit build" >&2
-        build_windows_x64
-        (cd build-windows-x64 && ctest --output-on-failure -j "$(nproc)") || status=$?
+    mkdir -p build
+    phases=$root/build/phases.tsv
+    : >"$phases"
+    rm -f build*/junit.xml
+    # The compiler and Qt come first, so that the Qt 6 build goes on while the rest installs.
+    phase "install: compiler and Qt" install_missing "${build_packages[@]}"
+    phase "install: displays, Wine, Orca, Qt 5, packaging" install_missing "${display_packages[@]}" \
+        "${leak_packages[@]}" "${screen_reader_packages[@]}" "${windows_packages[@]}" "${qt5_packages[@]}" \
+        "${package_packages[@]}" >build/install.log 2>&1 &
+    installing=$!
+    phase "build: Qt 6" configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+    wait "$installing" || { cat build/install.log; exit 1; }
+    # Configured again now that valgrind and the rest are there to be found.
+    cmake -S "$root" -B build >/dev/null
+    # The builds compute, so they go one after another; the suites mostly wait on X, Orca
+    # and Wine, so each starts as soon as its build is done and runs beside the next build,
+    # with more jobs than cores. Every end-to-end test has a display of its own; Orca's
+    # walks hold a lock.
+    suite "Qt 6" build -LE package &
+    suites=($!)
+    if runs_32bit_programs; then
+        phase "build: Windows 32-bit" build_windows
+        suite "Windows 32-bit" build-windows &
+        suites+=($!)
+    else
+        echo "build.sh test: 32-bit programs cannot start here; the Windows tests run on the 64-bit build" >&2
+        # The 32-bit build still makes what schools get: the programs, the zip, the installer and
+        # the MSI, and their checks that need no 32-bit code to run.
+        phase "build: Windows 32-bit deliverables" build_windows_deliverables
+        phase "build: Windows 64-bit" build_windows_x64
+        suite "Windows 32-bit deliverables" build-windows -L package &
+        suites+=($!)
+        suite "Windows 64-bit" build-windows-x64 &
+        suites+=($!)
     fi
-    qt5_status=0
-    wait "$qt5_run" || qt5_status=$?
-    echo "build.sh test: the Qt 5 build, packages and run (build-qt5/test.log):"
-    cat build-qt5/test.log
-    [ "$qt5_status" -eq 0 ] || status=$qt5_status
-    (cd build && ctest --output-on-failure -L package) || status=$?
+    # The Qt 5 programs through the same window tests, contract and storm (the field, Orca
+    # and Wayland runs stay on Qt 6).
+    phase "build: Qt 5 and the Linux packages" build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}"
+    phase "pack: .deb and .rpm" pack
+    suite "Qt 5" build-qt5 -L 'window|contract|storm' &
+    suites+=($!)
+    status=0
+    for job in "${suites[@]}"; do wait "$job" || status=1; done
+    for log in build*/suite.log; do
+        echo "build.sh test: ${log%/suite.log}:"
+        cat "$log"
+    done
+    phase "tests: Linux packages" ctest_in build -L package || status=$?
+    python3 tests/suite_report.py "$phases" build*/junit.xml
     exit "$status"
     ;;
 windows)
@@ -208,11 +254,14 @@ run)
 sanitize)
     # Address and undefined-behaviour checks over the logic, the window and the input storm.
     install_missing "${build_packages[@]}"
-    configure_and_build build-sanitize -DQUIZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    # Only what those tests run is built.
+    cmake -S "$root" -B build-sanitize -DQUIZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake --build build-sanitize -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests \
+        window_tests storm_tests handler_error_box_test
     # Leaks are looked for too; tests/leak/lsan.supp names those inside the libraries beneath the window.
     cd build-sanitize && QT_QPA_PLATFORM=offscreen \
         LSAN_OPTIONS="suppressions=$root/tests/leak/lsan.supp:print_suppressions=0" \
-        ctest --output-on-failure -L 'unit|window|storm'
+        ctest --output-on-failure -j "$(nproc)" -L 'unit|window|storm'
     ;;
 bench)
     install_missing "${build_packages[@]}" "${display_packages[@]}" "${bench_packages[@]}" "${windows_packages[@]}"

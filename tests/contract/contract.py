@@ -626,6 +626,7 @@ def main():
     parser.add_argument("--scale", type=float)
     parser.add_argument("--inspector")
     parser.add_argument("--only", help="run only the rows whose names hold this text")
+    parser.add_argument("--part", help="K/N: run every Nth row from the Kth on, so that N tests share a long table")
     parser.add_argument("program")
     parser.add_argument("quiz")
     parser.add_argument("cases", choices=("learner", "small_screen", "scaled", "error_box", "zoom",
@@ -661,6 +662,9 @@ def main():
         else:
             c.designed = zoom.geometry(c.wait(driver.settled, "the window where X shows it"))
             rows = zoom_rows(c) if args.cases == "zoom" else small_screen_zoom_rows(c)
+        if args.part:
+            part, parts = (int(n) for n in args.part.split("/"))
+            rows = rows[part - 1::parts]
         for name, body in rows:
             if not args.only or args.only in name:
                 checks.run(name, body)

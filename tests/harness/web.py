@@ -114,6 +114,7 @@ class WebDriver:
         self.scale = 1.0
         self.browser = chromium(extra)
         self.resize(width, height, scale, mobile)
+        self.browser.get_log("performance")  # what the browser did before the page
         self.browser.get("file://" + self.page)
         wait_for(self.raw, lambda state: state["ready"], "the page to become answerable", timeout=20)
 
@@ -192,13 +193,24 @@ class WebDriver:
         pass
 
     def requests(self):
-        """Every URL the page asked for since it opened, from the DevTools protocol's log."""
+        """Every URL asked for since the last call, from the DevTools protocol's log, but
+        data: URLs, which the page's own bytes decode to, and the browser's own chrome:// pages."""
         urls = []
         for entry in self.browser.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             if message["method"] == "Network.requestWillBeSent":
-                urls.append(message["params"]["request"]["url"])
+                url = message["params"]["request"]["url"]
+                if not url.startswith(("data:", "chrome:", "chrome-untrusted:")):
+                    urls.append(url)
         return urls
+
+    def in_view(self, control_of):
+        """The control control_of(view) once scrolled wholly into the viewport, as a learner
+        would scroll to it, at its place there."""
+        control = control_of(self.look())
+        x, y, w, h = control.rect
+        self.script("window.scrollBy(0, arguments[0])", y + h // 2 - self.look().client[3] // 2)
+        return control_of(self.look())
 
     def close(self):
         return 0

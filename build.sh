@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer, a teacher and CI:
 #   ./build.sh check | build [--qt 5] | test | packages | run Test1|Test2 | sanitize | bench | screenshots |
-#              orca [RUNS] | windows | web
+#              orca [RUNS] | windows | web [--test|--bench|--screenshots]
 # check is the everyday loop and installs nothing; every other sub-command first
 # installs the Debian packages it needs (only the missing ones).
 set -euo pipefail
@@ -214,14 +214,19 @@ windows)
         build-windows/HydrolysisTests-*-windows-installer.exe build-windows/HydrolysisTests-*-windows.msi
     ;;
 web)
-    # The pages; with --test, their tests in headless Chromium too.
+    # The pages; --test runs their tests in headless Chromium, --bench times their start
+    # against a bare page (bench/README.md), --screenshots writes docs/screenshots/*-web-*.png.
     install_missing "${web_packages[@]}"
     build_web
     ls -l build-web/Test1.html build-web/Test2.html build-web/HydrolysisTests-*-web.zip
-    if [ "${2:-}" = "--test" ]; then
-        install_missing "${web_test_packages[@]}"
-        test_web
-    fi
+    case "${2:-}" in
+    "") ;;
+    --test) install_missing "${web_test_packages[@]}"; test_web ;;
+    --bench) install_missing "${web_test_packages[@]}"; /usr/bin/python3 bench/web_bench.py build-web "${BENCH_ROUNDS:-31}" ;;
+    --screenshots) install_missing "${web_test_packages[@]}"
+                   PYTHONPATH="$root/tests" /usr/bin/python3 tests/web/screenshots.py build-web docs/screenshots ;;
+    *) echo "usage: ./build.sh web [--test|--bench|--screenshots]" >&2; exit 2 ;;
+    esac
     ;;
 run)
     program=${2:-}
@@ -282,7 +287,7 @@ orca)
     ;;
 *)
     echo "usage: ./build.sh check | build [--qt 5] | test | packages | run Test1|Test2 | sanitize | bench | screenshots |" \
-         "orca [RUNS] | windows | web [--test]" >&2
+         "orca [RUNS] | windows | web [--test|--bench|--screenshots]" >&2
     exit 2
     ;;
 esac

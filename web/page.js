@@ -231,6 +231,7 @@
     document.addEventListener("keyup", onKeyUp, true);
     reset.focus({preventScroll: true});
     document.documentElement.dataset.ready = "true";
+    if (window.performance && performance.mark) performance.mark("answerable");
   }
 
   var bytes = Uint8Array.from(atob(quizWasm), function (c) { return c.charCodeAt(0); });

@@ -159,6 +159,9 @@ class WebDriver:
     def screen(self):
         return PageScreenshot(self.browser)
 
+    def screen_png(self):
+        return base64.b64decode(self.cdp("Page.captureScreenshot", {"format": "png"})["data"])
+
     # Hands: trusted input events, as the browser gets them from a mouse, keys and a finger.
 
     def click(self, x, y, button=1):

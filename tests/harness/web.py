@@ -107,15 +107,16 @@ class WebDriver:
 
     name = "web"
 
-    def __init__(self, page, quiz, name, width=800, height=720, scale=1, mobile=False, extra=()):
-        """quiz: a quizzes.shape() of the design; name: Test1 or Test2."""
+    def __init__(self, page, quiz, name, width=800, height=720, scale=1, mobile=False, extra=(), suffix=""):
+        """quiz: a quizzes.shape() of the design; name: Test1 or Test2; suffix: what follows
+        the file's address (a query string, a hash)."""
         self.page, self.quiz, self.design = os.path.abspath(page), quiz, quiz["design"]
         self.title = menu_name(name)
         self.scale = 1.0
         self.browser = chromium(extra)
         self.resize(width, height, scale, mobile)
         self.browser.get_log("performance")  # what the browser did before the page
-        self.browser.get("file://" + self.page)
+        self.browser.get("file://" + self.page + suffix)
         wait_for(self.raw, lambda state: state["ready"], "the page to become answerable", timeout=20)
 
     def cdp(self, command, parameters=None):

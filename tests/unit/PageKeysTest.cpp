@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,7 +39,7 @@ class PageKeysTest : public testing::TestWithParam<PageKeyCase> {};
 TEST_P(PageKeysTest, Action) { EXPECT_EQ(PageKeyAction(GetParam().Key, Reset, Selections).What, GetParam().Expected); }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PageKeysTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<PageKeyCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<PageKeyCase>& row) { return std::string(row.param.Name); });
 
 TEST(PageKeysTest, TabGoesWhereTheWindowsTabGoes)
 {

@@ -52,6 +52,21 @@ def opened_from_file(page, quiz, name):
         driver.end()
 
 
+def address_ignored(page, quiz, name):
+    design = quiz["design"]
+    keys = [block["key"] for block in design["blocks"]]
+    driver = WebDriver(page, quiz, name, suffix="?answers=%s&score=99#end" % "".join(map(str, keys)))
+    try:
+        view = driver.look()
+        check("selections", view.selections(), [-1] * len(keys))
+        check("tally line", view.tally.text, design["tally"]["text"])
+        check("grade panel", view.grade.text, design["panel"]["text"])
+        check("focus", view.focus, "reset")
+        check("verdict marks", view.marks, [])
+    finally:
+        driver.end()
+
+
 def reflowed(page, quiz, name, width, scale, mobile):
     design = quiz["design"]
     driver = WebDriver(page, quiz, name, width=width, height=640, scale=scale, mobile=mobile)
@@ -218,6 +233,7 @@ def main():
     checks = Checks()
     rows = [
         ("opened from file://: no request, no cookie, nothing stored", opened_from_file),
+        ("a query string and a hash change nothing", address_ignored),
         ("a 320 px phone: blocks stacked, options in one column, no sideways scrolling, targets 24 x 24",
          lambda *a: reflowed(*a, width=320, scale=2, mobile=True)),
         ("a 1280 px window at the browser's 400% zoom reflows as a 320 px one",

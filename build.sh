@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a newcomer, a teacher and CI:
 #   ./build.sh check | build [--qt 5] | test | packages | run Test1|Test2 | sanitize | bench | screenshots |
-#              orca [RUNS] | windows
+#              orca [RUNS] | windows | web [--test|--bench|--screenshots]
 # check is the everyday loop and installs nothing; every other sub-command first
 # installs the Debian packages it needs (only the missing ones).
 set -euo pipefail
@@ -23,6 +23,10 @@ screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espea
 # loader and fonts, NSIS, wixl and msitools for the MSI; the tests' desktop.
 windows_packages=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix googletest wine64 wine32:i386 fonts-wine nsis
                   wixl msitools zip unzip xvfb openbox xdotool x11-utils wmctrl)
+# The web pages: Emscripten, the bundler's font tools and the typeface; their tests
+# drive Debian's Chromium through its driver.
+web_packages=(cmake g++ make emscripten python3 python3-fonttools python3-brotli fonts-liberation2)
+web_test_packages=(chromium chromium-driver python3-selenium python3-pil)
 
 install_missing() {
     local missing=()
@@ -132,6 +136,17 @@ make_packages() {
     cmake --build build -j "$(nproc)" --target Test1 Test2
     build_qt5 "${qt5_program_targets[@]}"
     pack
+}
+
+# build-web/Test1.html, Test2.html and their zip. Emscripten's JavaScript optimiser
+# needs Debian's acorn, which a node from elsewhere does not look for.
+build_web() {
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    emcmake cmake -S "$root" -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+    cmake --build build-web -j "$(nproc)"
+}
+test_web() {
+    (cd build-web && ctest --output-on-failure -L web)
 }
 
 # Wine's 32-bit loader starts only on a kernel with 32-bit support.
@@ -244,6 +259,21 @@ windows)
     ls -l build-windows/bin/Test1.exe build-windows/bin/Test2.exe build-windows/HydrolysisTests-*-windows.zip \
         build-windows/HydrolysisTests-*-windows-installer.exe build-windows/HydrolysisTests-*-windows.msi
     ;;
+web)
+    # The pages; --test runs their tests in headless Chromium, --bench times their start
+    # against a bare page (bench/README.md), --screenshots writes docs/screenshots/*-web-*.png.
+    install_missing "${web_packages[@]}"
+    build_web
+    ls -l build-web/Test1.html build-web/Test2.html build-web/HydrolysisTests-*-web.zip
+    case "${2:-}" in
+    "") ;;
+    --test) install_missing "${web_test_packages[@]}"; test_web ;;
+    --bench) install_missing "${web_test_packages[@]}"; /usr/bin/python3 bench/web_bench.py build-web "${BENCH_ROUNDS:-31}" ;;
+    --screenshots) install_missing "${web_test_packages[@]}"
+                   PYTHONPATH="$root/tests" /usr/bin/python3 tests/web/screenshots.py build-web docs/screenshots ;;
+    *) echo "usage: ./build.sh web [--test|--bench|--screenshots]" >&2; exit 2 ;;
+    esac
+    ;;
 run)
     program=${2:-}
     case "$program" in Test1|Test2) ;; *) echo "usage: ./build.sh run Test1|Test2" >&2; exit 2 ;; esac
@@ -306,7 +336,7 @@ orca)
     ;;
 *)
     echo "usage: ./build.sh check | build [--qt 5] | test | packages | run Test1|Test2 | sanitize | bench | screenshots |" \
-         "orca [RUNS] | windows" >&2
+         "orca [RUNS] | windows | web [--test|--bench|--screenshots]" >&2
     exit 2
     ;;
 esac

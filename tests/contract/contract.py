@@ -155,7 +155,8 @@ def answer_clicks(design, score):
 
 def start_state(c, view):
     d = c.design
-    check("title", view.title, d["title"])
+    # A browser tab shows the name the desktop menus give, where a window's title bar shows "1".
+    check("title", view.title, getattr(c.driver, "title", None) or d["title"])
     check("selections", view.selections(), [-1] * c.n)
     check("tally line", view.tally.text, d["tally"]["text"])
     check("grade panel", view.grade.text, d["panel"]["text"])
@@ -621,7 +622,7 @@ def error_box_rows(c, program):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--layer", choices=("qt", "win32"), required=True)
+    parser.add_argument("--layer", choices=("qt", "win32", "web"), required=True)
     parser.add_argument("--design", required=True)
     parser.add_argument("--scale", type=float)
     parser.add_argument("--inspector")
@@ -638,6 +639,14 @@ def main():
     if args.layer == "qt":
         from harness.qt import QtDriver
         driver = QtDriver.start(args.program, shape(design), scale)
+    elif args.layer == "web":
+        # The page in Chromium at a desktop width: the browser has its own zoom, no
+        # work area to fit and no error box, so only the learner's rows apply.
+        if args.cases != "learner":
+            print("web %s %s: not a page's case" % (args.quiz, args.cases))
+            return 77
+        from harness.web import WebDriver
+        driver = WebDriver(args.program, shape(design), args.quiz)
     else:
         from harness.win32 import Win32Driver
         driver = Win32Driver(args.program, shape(design), args.inspector, scale)
@@ -668,8 +677,9 @@ def main():
         for name, body in rows:
             if not args.only or args.only in name:
                 checks.run(name, body)
-        checks.run("closed by the window manager: exit code 0",
-                   lambda: check("exit code after the window manager's close", c.driver.close(), 0))
+        if args.layer != "web":  # a tab closes with no program to end
+            checks.run("closed by the window manager: exit code 0",
+                       lambda: check("exit code after the window manager's close", c.driver.close(), 0))
     finally:
         driver.end()
     print("%s %s %s: %d passed, %d failed (%.1f s)" % (args.layer, args.quiz, args.cases, checks.passed, checks.failed,

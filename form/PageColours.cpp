@@ -1,0 +1,3 @@
+#include "form/PageColours.h"
+
+TDesktopColours PageDesktopColours() { return {ClassicBtnFace, ClassicWindowText, false}; }

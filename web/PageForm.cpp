@@ -1,0 +1,237 @@
+#include "web/PageForm.h"
+
+#include "form/Announcements.h"
+#include "form/PageColours.h"
+#include "form/PageKeys.h"
+#include "form/SpokenText.h"
+#include "form/Words.h"
+#include "layout/CancelGlyph.h"
+#include "layout/FormGeometry.h"
+#include "layout/OptionCells.h"
+#include "layout/OptionIndicator.h"
+#include "layout/VerdictGlyph.h"
+#include "web/KeyPress.h"
+#include "web/PageFont.h"
+
+#include <cstdio>
+#include <optional>
+
+using emscripten::val;
+
+namespace {
+
+std::string Css(TColor colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(ToRgb(colour, PageDesktopColours())));
+    return text;
+}
+
+val Text(std::string_view text) { return val(std::string(text)); }
+
+val Box(TBounds bounds)
+{
+    val box = val::array();
+    for (int value : {bounds.Left, bounds.Top, bounds.Width, bounds.Height})
+        box.call<void>("push", value);
+    return box;
+}
+
+val Font(const TFontStyle& font)
+{
+    val style = val::object();
+    style.set("size", font.PixelHeight);
+    style.set("bold", font.Bold);
+    style.set("colour", Css(font.Color));
+    return style;
+}
+
+val Line(double x1, double y1, double x2, double y2)
+{
+    val line = val::array();
+    for (double value : {x1, y1, x2, y2})
+        line.call<void>("push", value);
+    return line;
+}
+
+val Stop(const TTabStop& stop)
+{
+    static constexpr const char* Targets[] = {"option", "tally", "reset", "end"};
+    val out = val::object();
+    out.set("target", Targets[static_cast<int>(stop.Target)]);
+    out.set("block", stop.Block);
+    out.set("option", stop.Option);
+    return out;
+}
+
+std::optional<TTabStop> ToStop(val stop)
+{
+    if (stop.isNull() || stop.isUndefined())
+        return std::nullopt;
+    const std::string target = stop["target"].as<std::string>();
+    if (target == "option")
+        return TTabStop{TFocusTarget::Option, stop["block"].as<int>(), stop["option"].as<int>()};
+    if (target == "tally")
+        return TTabStop{TFocusTarget::Tally};
+    if (target == "reset")
+        return TTabStop{TFocusTarget::BitBtn1};
+    if (target == "end")
+        return TTabStop{TFocusTarget::Button1};
+    return std::nullopt;
+}
+
+val ToVal(const TFormView& view)
+{
+    val out = val::object();
+    val blocks = val::array();
+    for (const TBlockView& block : view.Blocks) {
+        val b = val::object();
+        b.set("itemIndex", block.ItemIndex);
+        b.set("fill", block.Fill ? Css(*block.Fill) : std::string());
+        b.set("name", block.AccessibleName);
+        b.set("description", Text(block.Description));
+        if (block.Verdict) {
+            const double side = block.Mark.Width;
+            val lines = val::array();
+            for (const TGlyphLine& line : VerdictLines(*block.Verdict, side))
+                lines.call<void>("push", Line(line.From.X, line.From.Y, line.To.X, line.To.Y));
+            val mark = val::object();
+            mark.set("bounds", Box(block.Mark));
+            mark.set("lines", lines);
+            mark.set("stroke", VerdictStroke(side));
+            mark.set("name", Text(VerdictWord(*block.Verdict)));
+            b.set("mark", mark);
+        } else {
+            b.set("mark", val::null());
+        }
+        blocks.call<void>("push", b);
+    }
+    out.set("blocks", blocks);
+    out.set("tally", view.Tally);
+    out.set("grade", view.Grade);
+    out.set("gradeColour", Css(view.GradeColour));
+    out.set("announcement", view.Announcement);
+    return out;
+}
+
+}  // namespace
+
+int PageLineHeight(int pixels)
+{
+    const auto rounded = [&](int units) {
+        return (2 * units * pixels + PageFont::UnitsPerEm) / (2 * PageFont::UnitsPerEm);
+    };
+    return rounded(PageFont::Ascender) + rounded(PageFont::Descender);
+}
+
+TPageForm::TPageForm(val controls) : page_(ThisPage), form_(ThisPage.Quiz, ThisPage.Layout), controls_(controls) {}
+
+val TPageForm::Design() const
+{
+    const TFormLayout& layout = page_.Layout;
+    const TQuiz& quiz = page_.Quiz;
+    val design = val::object();
+    design.set("title", Text(page_.Title));
+    design.set("face", PageFont::Face);
+    design.set("colour", Css(layout.Color));
+    design.set("font", Font(layout.Font));
+    design.set("window", Box(layout.Window));
+    design.set("extent", Box(ContentExtent(layout)));
+    const int lineHeight = PageLineHeight(layout.Font.PixelHeight);
+    design.set("lineHeight", lineHeight);
+    design.set("indicator", OptionIndicatorPixels);
+
+    const auto label = [](const TLabelLayout& design) {
+        val out = val::object();
+        out.set("text", Text(design.Caption));
+        out.set("bounds", Box(design.Bounds));
+        out.set("font", Font(design.Font));
+        out.set("colour", design.Color ? Css(*design.Color) : std::string());
+        return out;
+    };
+    design.set("heading", label(layout.Label1));
+    val tally = label(layout.Label11);
+    tally.set("help", Text(Words::TallyHelp));
+    design.set("tally", tally);
+
+    val blocks = val::array();
+    for (int q = 0; q < form_.BlockCount(); ++q) {
+        const TQuestion& question = quiz.Questions[static_cast<std::size_t>(q)];
+        const TRadioGroupLayout& group = layout.RadioGroups[static_cast<std::size_t>(q)];
+        val block = val::object();
+        block.set("caption", Text(question.Caption));
+        block.set("bounds", Box(group.Bounds));
+        block.set("columns", group.Columns);
+        val options = val::array();
+        for (int i = 0; i < TQuestion::OptionCount; ++i) {
+            const std::string_view text = question.Options[static_cast<std::size_t>(i)];
+            val option = val::object();
+            option.set("text", Text(text));
+            option.set("name", SpokenText(text));
+            option.set("cell", Box(OptionCell(group.Bounds, group.Columns, TQuestion::OptionCount, lineHeight, i)));
+            options.call<void>("push", option);
+        }
+        block.set("options", options);
+        blocks.call<void>("push", block);
+    }
+    design.set("blocks", blocks);
+
+    val panel = val::object();
+    panel.set("text", Text(layout.Panel1.Caption));
+    panel.set("bounds", Box(layout.Panel1.Bounds));
+    panel.set("background", Css(layout.Panel1.Color));
+    panel.set("font", Font(layout.Panel1.Font));
+    design.set("panel", panel);
+
+    const auto button = [](const TControlLayout& design) {
+        val out = val::object();
+        out.set("text", Text(design.Caption));
+        out.set("bounds", Box(design.Bounds));
+        return out;
+    };
+    val reset = button(layout.BitBtn1);
+    val glyph = val::object();
+    glyph.set("size", CancelGlyph.Size);
+    glyph.set("gap", CancelGlyph.Gap);
+    glyph.set("stroke", CancelGlyph.Stroke);
+    glyph.set("colour", Css(TColor{CancelGlyph.Rgb}));
+    val lines = val::array();
+    for (const auto& line : CancelGlyph.Lines)
+        lines.call<void>("push",
+                         Line(line[0] * CancelGlyph.Size, line[1] * CancelGlyph.Size, line[2] * CancelGlyph.Size,
+                              line[3] * CancelGlyph.Size));
+    glyph.set("lines", lines);
+    reset.set("glyph", glyph);
+    design.set("reset", reset);
+    design.set("end", button(layout.Button1));
+    return design;
+}
+
+val TPageForm::View() const { return ToVal(form_.View()); }
+
+val TPageForm::SelectOption(int block, int option) { return ToVal(form_.SelectOption(block, option)); }
+
+val TPageForm::ShowTally() { return ToVal(form_.ShowTally()); }
+
+val TPageForm::FinishTest() { return ToVal(form_.FinishTest()); }
+
+val TPageForm::ResetTest() { return ToVal(form_.ResetTest()); }
+
+bool TPageForm::Key(const std::string& key, const std::string& code, val modifiers, val focus)
+{
+    const TKeyPress press = ToKeyPress(key, code, modifiers["shiftKey"].as<bool>(), modifiers["ctrlKey"].as<bool>(),
+                                       modifiers["altKey"].as<bool>(), modifiers["metaKey"].as<bool>(),
+                                       modifiers["repeat"].as<bool>());
+    const std::vector<int> indexes = form_.ItemIndexes();
+    const TKeyAction action = PageKeyAction(press, ToStop(focus), indexes);
+    return CarryOut(action, press, form_, *this);
+}
+
+void TPageForm::FocusStop(const TTabStop& stop, TFocusMove move)
+{
+    controls_.call<void>("focusStop", Stop(stop), move == TFocusMove::Chosen);
+}
+
+void TPageForm::ClickStop(const TTabStop& stop) { controls_.call<void>("clickStop", Stop(stop)); }
+
+void TPageForm::ShowView(const TFormView& view) { controls_.call<void>("showView", ToVal(view)); }

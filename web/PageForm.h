@@ -1,0 +1,40 @@
+#pragma once
+
+#include "form/KeyActions.h"
+#include "form/TQuizForm.h"
+#include "web/Page.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+// The page's form: each of the page's handlers makes one call here and draws the
+// view that comes back. The page hands in its few primitives as a JavaScript object
+// with focusStop(stop, chosen), clickStop(stop) and showView(view); a stop is
+// {target: "option" | "tally" | "reset" | "end", block, option}.
+class TPageForm final : private TFormControls {
+public:
+    TPageForm(emscripten::val controls);
+
+    // The page as designed: texts, places, sizes and colours, to build once.
+    emscripten::val Design() const;
+    emscripten::val View() const;
+
+    emscripten::val SelectOption(int block, int option);
+    emscripten::val ShowTally();
+    emscripten::val FinishTest();
+    emscripten::val ResetTest();
+    // A key pressed with the focus at `focus` (a stop, or null off the stops);
+    // false: the browser's, to be let through.
+    bool Key(const std::string& key, const std::string& code, emscripten::val modifiers, emscripten::val focus);
+
+private:
+    void FocusStop(const TTabStop& stop, TFocusMove move) override;
+    void ClickStop(const TTabStop& stop) override;
+    void ShowView(const TFormView& view) override;
+    void OpenMenu() override {}
+
+    const TPage& page_;
+    TQuizForm form_;
+    emscripten::val controls_;
+};

@@ -1,0 +1,239 @@
+// The page's layer over the form (web/PageForm.h): it builds the controls the form's
+// design names, turns clicks, taps and keys into calls on the form and draws the
+// view that comes back. QuizModule and quizWasm come before it in the same file.
+"use strict";
+(function () {
+  var tooOld = document.getElementById("too-old");
+  if (typeof WebAssembly !== "object" || typeof Promise !== "function") return;
+  tooOld.hidden = true;
+
+  var form, design, blocks = [], tally, panel, reset, end, announcers, nextAnnouncer = 0;
+
+  function element(tag, className, parent) {
+    var made = document.createElement(tag);
+    if (className) made.className = className;
+    if (parent) parent.appendChild(made);
+    return made;
+  }
+
+  function place(node, bounds, sized) {
+    node.classList.add("placed");
+    node.style.setProperty("--l", bounds[0] + "px");
+    node.style.setProperty("--t", bounds[1] + "px");
+    node.style.setProperty("--w", bounds[2] + "px");
+    node.style.setProperty("--h", bounds[3] + "px");
+    if (sized) node.classList.add("sized");
+  }
+
+  function font(node, style) {
+    node.style.fontSize = style.size + "px";
+    node.style.fontWeight = style.bold ? "bold" : "normal";
+    node.style.color = style.colour;
+  }
+
+  function svg(size, lines, stroke, colour) {
+    var ns = "http://www.w3.org/2000/svg";
+    var picture = document.createElementNS(ns, "svg");
+    picture.setAttribute("viewBox", "0 0 " + size + " " + size);
+    picture.setAttribute("width", size);
+    picture.setAttribute("height", size);
+    picture.setAttribute("aria-hidden", "true");
+    picture.setAttribute("focusable", "false");
+    lines.forEach(function (line) {
+      var drawn = document.createElementNS(ns, "line");
+      ["x1", "y1", "x2", "y2"].forEach(function (name, i) { drawn.setAttribute(name, line[i]); });
+      drawn.setAttribute("stroke", colour);
+      drawn.setAttribute("stroke-width", stroke);
+      drawn.setAttribute("stroke-linecap", "round");
+      picture.appendChild(drawn);
+    });
+    return picture;
+  }
+
+  // Where each keyboard stop of the form stands on the page, and back.
+  function elementOf(stop) {
+    if (stop.target === "option") return blocks[stop.block].radios[stop.option];
+    return {tally: tally, reset: reset, end: end}[stop.target];
+  }
+
+  function stopOf(node) {
+    if (!node || !node.dataset || !node.dataset.stop) return null;
+    return {target: node.dataset.stop, block: Number(node.dataset.block || -1),
+            option: Number(node.dataset.option || -1)};
+  }
+
+  function build(root) {
+    var d = design;
+    root.style.setProperty("--window-w", d.window[2] + "px");
+    root.style.setProperty("--window-h", (d.extent[3] + d.extent[1] + 16) + "px");
+    root.style.setProperty("--indicator", d.indicator + "px");
+    root.style.setProperty("--ink", d.font.colour);
+    root.style.backgroundColor = d.colour;
+    root.style.fontFamily = "'" + d.face + "', Arial, sans-serif";
+    root.style.fontSize = d.font.size + "px";
+    document.body.style.backgroundColor = d.colour;
+
+    var heading = element("h1", "heading", root);
+    heading.textContent = d.heading.text;
+    place(heading, d.heading.bounds, false);
+    font(heading, d.heading.font);
+
+    d.blocks.forEach(function (b, q) {
+      var block = element("fieldset", "block", root);
+      place(block, b.bounds, true);
+      var legend = element("legend", null, block);
+      legend.textContent = b.caption;
+      legend.style.lineHeight = d.lineHeight + "px";
+      var frame = element("div", "frame", block);
+      frame.style.top = Math.floor(d.lineHeight / 2) + "px";
+      var cells = element("div", "cells", block);
+      var radios = b.options.map(function (o, i) {
+        var option = element("label", "option", cells);
+        option.style.setProperty("--l", o.cell[0] + "px");
+        option.style.setProperty("--t", o.cell[1] + "px");
+        option.style.setProperty("--w", o.cell[2] + "px");
+        option.style.setProperty("--h", o.cell[3] + "px");
+        var radio = element("input", null, option);
+        radio.type = "radio";
+        radio.name = "block" + (q + 1);
+        radio.value = String(i);
+        radio.setAttribute("aria-label", o.name);
+        radio.dataset.stop = "option";
+        radio.dataset.block = q;
+        radio.dataset.option = i;
+        element("span", null, option).textContent = o.text;
+        radio.addEventListener("change", function () {
+          if (radio.checked) show(form.selectOption(q, i));
+        });
+        return radio;
+      });
+      var mark = element("span", "mark", root);
+      mark.setAttribute("role", "img");
+      blocks.push({fieldset: block, radios: radios, mark: mark, verdict: null});
+    });
+
+    tally = element("button", "tally", root);
+    tally.type = "button";
+    tally.textContent = d.tally.text;
+    tally.dataset.stop = "tally";
+    place(tally, d.tally.bounds, false);
+    font(tally, d.tally.font);
+    tally.style.backgroundColor = d.tally.colour || d.colour;
+    tally.setAttribute("aria-description", d.tally.help);
+    // A click shows the tally and leaves the focus where it was, as on the desktop.
+    tally.addEventListener("mousedown", function (event) { event.preventDefault(); });
+    tally.addEventListener("click", function () { show(form.showTally()); });
+
+    var actions = element("div", "actions", root);
+    panel = element("div", "panel", actions);
+    place(panel, d.panel.bounds, true);
+    font(panel, d.panel.font);
+    panel.style.backgroundColor = d.panel.background;
+    panel.textContent = d.panel.text;
+
+    reset = element("button", "reset", actions);
+    reset.type = "button";
+    place(reset, d.reset.bounds, true);
+    var glyph = d.reset.glyph;
+    var cross = svg(glyph.size, glyph.lines, glyph.stroke, glyph.colour);
+    cross.style.marginRight = glyph.gap + "px";
+    reset.appendChild(cross);
+    element("span", null, reset).textContent = d.reset.text;
+    reset.dataset.stop = "reset";
+    reset.addEventListener("click", function () { show(form.resetTest()); });
+
+    end = element("button", "end", actions);
+    end.type = "button";
+    end.textContent = d.end.text;
+    place(end, d.end.bounds, true);
+    end.dataset.stop = "end";
+    end.addEventListener("click", function () { show(form.finishTest()); });
+
+    announcers = [0, 1].map(function () {
+      var live = element("div", "announcer", root);
+      live.setAttribute("aria-live", "polite");
+      return live;
+    });
+  }
+
+  function showMark(block, mark) {
+    var node = block.mark;
+    place(node, mark.bounds, true);
+    node.setAttribute("aria-label", mark.name);
+    node.textContent = "";
+    node.appendChild(svg(mark.bounds[2], mark.lines, mark.stroke, design.font.colour));
+    node.style.display = "block";
+  }
+
+  // Two live regions in turn, so that the same words said twice are heard twice.
+  function announce(words) {
+    announcers[1 - nextAnnouncer].textContent = "";
+    announcers[nextAnnouncer].textContent = words;
+    nextAnnouncer = 1 - nextAnnouncer;
+  }
+
+  function show(view) {
+    view.blocks.forEach(function (b, q) {
+      var block = blocks[q];
+      block.radios.forEach(function (radio, i) {
+        if (radio.checked !== (i === b.itemIndex)) radio.checked = i === b.itemIndex;
+      });
+      block.fieldset.style.backgroundColor = b.fill || design.colour;
+      block.fieldset.setAttribute("aria-label", b.name);
+      if (b.description) block.fieldset.setAttribute("aria-description", b.description);
+      else block.fieldset.removeAttribute("aria-description");
+      if (b.mark) showMark(block, b.mark);
+    });
+    tally.textContent = view.tally;
+    panel.style.color = view.gradeColour;
+    panel.textContent = view.grade;
+    if (view.announcement) announce(view.announcement);
+  }
+
+  var pressed = {};
+  function onKeyDown(event) {
+    if (event.isComposing) return;
+    var used = form.key(event.key, event.code, event, stopOf(document.activeElement));
+    pressed[event.code] = used;
+    if (used) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  }
+  // A button presses itself on the release of Space: not again when the form took the key.
+  function onKeyUp(event) {
+    if (pressed[event.code]) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+    pressed[event.code] = false;
+  }
+
+  var controls = {
+    focusStop: function (stop) { elementOf(stop).focus(); },
+    clickStop: function (stop) { elementOf(stop).click(); },
+    showView: show
+  };
+
+  function start(Module) {
+    form = new Module.PageForm(controls);
+    design = form.design();
+    var root = document.getElementById("window");
+    build(root);
+    var wide = window.matchMedia("(min-width: " + design.window[2] + "px)");
+    var fit = function () { document.documentElement.classList.toggle("designed", wide.matches); };
+    fit();
+    if (wide.addEventListener) wide.addEventListener("change", fit);
+    else wide.addListener(fit);
+    show(form.view());
+    root.hidden = false;
+    document.addEventListener("keydown", onKeyDown, true);
+    document.addEventListener("keyup", onKeyUp, true);
+    reset.focus({preventScroll: true});
+    document.documentElement.dataset.ready = "true";
+    if (window.performance && performance.mark) performance.mark("answerable");
+  }
+
+  var bytes = Uint8Array.from(atob(quizWasm), function (c) { return c.charCodeAt(0); });
+  QuizModule({wasmBinary: bytes}).then(start, function () { tooOld.hidden = false; });
+})();

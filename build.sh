@@ -210,7 +210,7 @@ test)
     phase "install: compiler and Qt" install_missing "${build_packages[@]}"
     phase "install: displays, Wine, Orca, Qt 5, packaging" install_missing "${display_packages[@]}" \
         "${leak_packages[@]}" "${screen_reader_packages[@]}" "${windows_packages[@]}" "${qt5_packages[@]}" \
-        "${package_packages[@]}" >build/install.log 2>&1 &
+        "${package_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}" >build/install.log 2>&1 &
     installing=$!
     phase "build: Qt 6" configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
     wait "$installing" || { cat build/install.log; exit 1; }
@@ -242,6 +242,9 @@ test)
     phase "build: Qt 5 and the Linux packages" build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}"
     phase "pack: .deb and .rpm" pack
     suite "Qt 5" build-qt5 -L 'window|contract|storm' &
+    suites+=($!)
+    phase "build: the web pages" build_web
+    suite "web pages" build-web -L web &
     suites+=($!)
     status=0
     for job in "${suites[@]}"; do wait "$job" || status=1; done

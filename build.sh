@@ -14,8 +14,9 @@ display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2
 bench_packages=(libx11-dev)
 # The same window on Qt 5.15, for the desktops that have no Qt 6 (Astra Linux, the RPM families).
 qt5_packages=(qtbase5-dev libx11-dev)
-# The Linux packages: CPack's .deb and .rpm, their linters and validators.
-package_packages=(dpkg-dev rpm rpmlint lintian appstream desktop-file-utils cpio gzip)
+# The Linux packages: CPack's .deb and .rpm, their linters and validators, and mmdebstrap
+# for the Debian 11 root the Qt 5 ones are built in.
+package_packages=(dpkg-dev rpm rpmlint lintian appstream desktop-file-utils cpio gzip mmdebstrap)
 leak_packages=(valgrind)
 # The screen reader the end-to-end tests listen to, with a speech synthesiser behind it.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
@@ -121,6 +122,18 @@ in_root() {  # root, command...
     ' in_root "$dir" "$root" "$qt5_build" "$@"
 }
 
+# A half-made root is removed whole, but never across a mount left inside it (a /dev or a
+# /proc of a run that was killed).
+remove_root() {  # folder
+    local mounted
+    mounted=$(findmnt -rn -o TARGET | grep -F "$1/" || true)
+    if [ -n "$mounted" ]; then
+        echo "build.sh: $(head -n 1 <<<"$mounted") is still mounted; unmount it (umount -R) and run again" >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$1"
+}
+
 make_debian11_root() {
     [ -e "$debian11.made" ] && [ -e "$debian11_build.made" ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
@@ -133,7 +146,7 @@ make_debian11_root() {
         return 1
     fi
     install_missing mmdebstrap
-    mkdir -p "$roots"
+    mkdir -p "$roots" || return 1
     local log=$roots/debian11.log
     if [ -d "$debian11" ] || [ -d "$debian11_build" ]; then
         echo "build.sh: the Debian 11 root in $roots is half-made (an interrupted run?); making it again (log: $log)"
@@ -143,7 +156,7 @@ make_debian11_root() {
     : >"$log"
     if [ ! -e "$debian11.made" ]; then
         rm -f "$debian11_build.made"
-        rm -rf "$debian11"
+        remove_root "$debian11" || return 1
         if ! mmdebstrap --variant=minbase bullseye "$debian11" "deb $debian11_mirror bullseye main" \
             "deb $debian11_mirror bullseye-updates main" "deb ${debian11_mirror}-security bullseye-security main" \
             >>"$log" 2>&1; then
@@ -152,9 +165,8 @@ make_debian11_root() {
         fi
         touch "$debian11.made"
     fi
-    rm -rf "$debian11_build"
-    cp -a "$debian11" "$debian11_build"
-    cp -L /etc/resolv.conf "$debian11_build/etc/resolv.conf"
+    remove_root "$debian11_build" || return 1
+    cp -a "$debian11" "$debian11_build" && cp -L /etc/resolv.conf "$debian11_build/etc/resolv.conf" || return 1
     if ! in_root "$debian11_build" sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y \
         --no-install-recommends "$@" && apt-get clean' sh "${debian11_build_packages[@]}" >>"$log" 2>&1; then
         echo "build.sh: the Debian 11 root lacks what building needs: $(grep -m1 '^E:' "$log" || tail -n 1 "$log")" >&2
@@ -166,7 +178,7 @@ make_debian11_root() {
 # The Qt 5 build in build-debian11/, made in the Debian 11 root: the programs, or what the
 # Qt 5 run of the tests needs (test_qt5 runs them here, outside the root).
 build_qt5_in_root() {  # target...
-    make_debian11_root
+    make_debian11_root || return 1
     in_root "$debian11_build" sh -c 'tree=$1 out=$1/$2 jobs=$3; shift 3
         cmake -S "$tree" -B "$out" -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null &&
         cmake --build "$out" -j "$jobs" --target "$@"' sh "$root" "$qt5_build" "$(nproc)" "$@"
@@ -178,7 +190,8 @@ build_qt5_in_root() {  # target...
 pack() {
     rm -rf dist && mkdir dist
     (cd build && cpack -G DEB -B "$root/build/cpack" >/dev/null)
-    in_root "$debian11_build" sh -c 'cd "$1" && cpack -G "DEB;RPM" -B "$1/cpack" >/dev/null' sh "$root/$qt5_build"
+    in_root "$debian11_build" sh -c 'cd "$1" && cpack -G "DEB;RPM" -B "$1/cpack" >/dev/null' sh "$root/$qt5_build" \
+        || return 1
     cp build/cpack/*.deb "$qt5_build"/cpack/*.deb "$qt5_build"/cpack/*.rpm dist/
 }
 make_packages() {
@@ -246,11 +259,12 @@ test)
         "${windows_packages[@]}" "${qt5_packages[@]}" "${package_packages[@]}"
     configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
     status=0
-    # The Qt 5 build, the packages and the Qt 5 programs through the same window tests,
-    # contract and storm (the field, Orca and Wayland runs stay on Qt 6) go on beside the
-    # Qt 6 and Windows suites, which mostly wait on X, Orca and Wine; its tests one at a time.
-    mkdir -p build-qt5
-    (build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}" && pack && test_qt5 1) >build-qt5/test.log 2>&1 &
+    # The Qt 5 build in the Debian 11 root (made first on a fresh machine), the packages and
+    # the Qt 5 programs through the same window tests, contract and storm (the field, Orca
+    # and Wayland runs stay on Qt 6) go on beside the Qt 6 and Windows suites, which mostly
+    # wait on X, Orca and Wine; its tests one at a time.
+    mkdir -p "$qt5_build"
+    (build_qt5_in_root "${qt5_program_targets[@]}" "${qt5_test_targets[@]}" && pack && test_qt5 1) >"$qt5_build/test.log" 2>&1 &
     qt5_run=$!
     # End-to-end tests run on private displays of their own, so they run side by side;
     # the two screen-reader walks hold a lock, as only one Orca may speak. The package
@@ -267,8 +281,8 @@ test)
     fi
     qt5_status=0
     wait "$qt5_run" || qt5_status=$?
-    echo "build.sh test: the Qt 5 build, packages and run (build-qt5/test.log):"
-    cat build-qt5/test.log
+    echo "build.sh test: the Qt 5 build on Debian 11, packages and run ($qt5_build/test.log):"
+    cat "$qt5_build/test.log"
     [ "$qt5_status" -eq 0 ] || status=$qt5_status
     (cd build && ctest --output-on-failure -L package) || status=$?
     exit "$status"

@@ -14,8 +14,9 @@ display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2
 bench_packages=(libx11-dev)
 # The same window on Qt 5.15, for the desktops that have no Qt 6 (Astra Linux, the RPM families).
 qt5_packages=(qtbase5-dev libx11-dev)
-# The Linux packages: CPack's .deb and .rpm, their linters and validators.
-package_packages=(dpkg-dev rpm rpmlint lintian appstream desktop-file-utils cpio gzip)
+# The Linux packages: CPack's .deb and .rpm, their linters and validators, and mmdebstrap
+# for the Debian 11 root the Qt 5 ones are built in.
+package_packages=(dpkg-dev rpm rpmlint lintian appstream desktop-file-utils cpio gzip mmdebstrap)
 leak_packages=(valgrind)
 # The screen reader the end-to-end tests listen to, with a speech synthesiser behind it.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
@@ -114,8 +115,9 @@ suite() {  # name, build dir, ctest arguments...
     phase "tests: $name" ctest_in "$dir" -j "$suite_jobs" "$@" >"$dir/suite.log" 2>&1
 }
 
-# The Qt 5 build in build-qt5/: the programs, and with --tests what the Qt 5 run of the
-# tests needs (the window tests, the contract, the storm), nothing more.
+# The Qt 5 build on this machine, in build-qt5/ (./build.sh build --qt 5). Its packages
+# and its tests are built on Debian 11, below. The targets of each: the programs; what the
+# Qt 5 run of the tests needs (the window tests, the contract, the storm), nothing more.
 qt5_program_targets=(Test1 Test2)
 qt5_test_targets=(window_tests handler_error_box_test storm_tests qt_throwing quiz_design)
 build_qt5() {  # target...
@@ -123,18 +125,110 @@ build_qt5() {  # target...
     cmake --build build-qt5 -j "$(nproc)" --target "$@"
 }
 
+# The Qt 5 programs, their .deb and the .rpm are built in a Debian 11 root, the oldest
+# release they are for: built on Debian 12 they would need its glibc 2.34, which Astra
+# Linux 1.7, ALT p10 and RED OS 7.3 lack. The roots are made once per machine under
+# $QUIZ_ROOTS; a file beside each, written last, says it is whole.
+roots=${QUIZ_ROOTS:-/var/cache/hydrolysis-tests}
+debian11=$roots/debian11              # bullseye as installed: where the Qt 5 .deb is tried
+debian11_build=$roots/debian11-build  # the same with what building needs
+debian11_mirror=http://deb.debian.org/debian
+debian11_build_packages=(g++ cmake make qtbase5-dev libx11-dev libgtest-dev python3 dpkg-dev file rpm)
+qt5_build=build-debian11
+
+# Runs a command as root inside a root, with /proc, /dev, and this tree read-only at the
+# same path but for its Qt 5 build folder; the mounts end with the command.
+in_root() {  # root, command...
+    local dir=$1; shift
+    mkdir -p "$root/$qt5_build" "$dir$root"
+    unshare --mount --propagation private -- bash -euc '
+        dir=$1 tree=$2 out=$3; shift 3
+        mount -t proc proc "$dir/proc"
+        mount --rbind /dev "$dir/dev"
+        mount --bind -o ro "$tree" "$dir$tree"
+        mount --bind "$tree/$out" "$dir$tree/$out"
+        exec chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 ${CI:+CI=$CI} "$@"
+    ' in_root "$dir" "$root" "$qt5_build" "$@"
+}
+
+# A half-made root is removed whole, but never across a mount left inside it (a /dev or a
+# /proc of a run that was killed).
+remove_root() {  # folder
+    local mounted
+    mounted=$(findmnt -rn -o TARGET | grep -F "$1/" || true)
+    if [ -n "$mounted" ]; then
+        echo "build.sh: $(head -n 1 <<<"$mounted") is still mounted; unmount it (umount -R) and run again" >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$1"
+}
+
+make_debian11_root() {
+    [ -e "$debian11.made" ] && [ -e "$debian11_build.made" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "build.sh: the Qt 5 packages are built in a Debian 11 root, and only root can make it ($roots); run as root" >&2
+        return 1
+    fi
+    if ! timeout 60 /usr/lib/apt/apt-helper download-file "$debian11_mirror/dists/bullseye/InRelease" \
+        "$(mktemp -u)" >/dev/null 2>&1; then
+        echo "build.sh: Debian 11's packages cannot be reached at $debian11_mirror, and the Qt 5 packages are built only on Debian 11" >&2
+        return 1
+    fi
+    install_missing mmdebstrap
+    mkdir -p "$roots" || return 1
+    local log=$roots/debian11.log
+    if [ -d "$debian11" ] || [ -d "$debian11_build" ]; then
+        echo "build.sh: the Debian 11 root in $roots is half-made (an interrupted run?); making it again (log: $log)"
+    else
+        echo "build.sh: making the Debian 11 root for the Qt 5 build in $roots, once for this machine (log: $log)"
+    fi
+    : >"$log"
+    if [ ! -e "$debian11.made" ]; then
+        rm -f "$debian11_build.made"
+        remove_root "$debian11" || return 1
+        if ! mmdebstrap --variant=minbase bullseye "$debian11" "deb $debian11_mirror bullseye main" \
+            "deb $debian11_mirror bullseye-updates main" "deb ${debian11_mirror}-security bullseye-security main" \
+            >>"$log" 2>&1; then
+            echo "build.sh: mmdebstrap could not make the Debian 11 root: $(grep -m1 -E '^E:|error' "$log" || tail -n 1 "$log")" >&2
+            return 1
+        fi
+        touch "$debian11.made"
+    fi
+    remove_root "$debian11_build" || return 1
+    cp -a "$debian11" "$debian11_build" && cp -L /etc/resolv.conf "$debian11_build/etc/resolv.conf" || return 1
+    if ! in_root "$debian11_build" sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y \
+        --no-install-recommends "$@" && apt-get clean' sh "${debian11_build_packages[@]}" >>"$log" 2>&1; then
+        echo "build.sh: the Debian 11 root lacks what building needs: $(grep -m1 '^E:' "$log" || tail -n 1 "$log")" >&2
+        return 1
+    fi
+    touch "$debian11_build.made"
+}
+
+# The Qt 5 build in build-debian11/, made in the Debian 11 root: the programs, or what the
+# Qt 5 run of the tests needs. Its tests run here, outside the root, on this machine's
+# desktop, AT-SPI and Qt 5 libraries: the Qt 6 run's window tests, contract and storm.
+build_qt5_in_root() {  # target...
+    make_debian11_root || return 1
+    in_root "$debian11_build" sh -c 'tree=$1 out=$1/$2 jobs=$3; shift 3
+        cmake -S "$tree" -B "$out" -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null &&
+        cmake --build "$out" -j "$jobs" --target "$@"' sh "$root" "$qt5_build" "$(nproc)" "$@"
+}
+
 # The .debs (Qt 6 and Qt 5) and the .rpm (Qt 5) in dist/, from the programs built in
-# build/ and build-qt5/.
+# build/ and, in the Debian 11 root, build-debian11/: dpkg-shlibdeps and rpm there name
+# that release's versions.
 pack() {
     rm -rf dist && mkdir dist
     (cd build && cpack -G DEB -B "$root/build/cpack" >/dev/null)
-    (cd build-qt5 && cpack -G "DEB;RPM" -B "$root/build-qt5/cpack" >/dev/null)
-    cp build/cpack/*.deb build-qt5/cpack/*.deb build-qt5/cpack/*.rpm dist/
+    in_root "$debian11_build" sh -c 'cd "$1" && cpack -G "DEB;RPM" -B "$1/cpack" >/dev/null' sh "$root/$qt5_build" \
+        || return 1
+    cp build/cpack/*.deb "$qt5_build"/cpack/*.deb "$qt5_build"/cpack/*.rpm dist/
 }
 make_packages() {
+    make_debian11_root
     cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
     cmake --build build -j "$(nproc)" --target Test1 Test2
-    build_qt5 "${qt5_program_targets[@]}"
+    build_qt5_in_root "${qt5_program_targets[@]}"
     pack
 }
 
@@ -197,7 +291,7 @@ build)
     esac
     ;;
 packages)
-    install_missing "${build_packages[@]}" "${qt5_packages[@]}" "${package_packages[@]}"
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
     make_packages
     ls -l dist/
     ;;
@@ -207,7 +301,10 @@ test)
     : >"$phases"
     rm -f build*/junit.xml
     # The compiler and Qt come first, so that the Qt 6 build goes on while the rest installs.
-    phase "install: compiler and Qt" install_missing "${build_packages[@]}"
+    phase "install: compiler and Qt" install_missing "${build_packages[@]}" mmdebstrap
+    # The Debian 11 root for the Qt 5 build is mostly downloads: it is made beside the rest.
+    phase "make the Debian 11 root (once per machine)" make_debian11_root &
+    making_root=$!
     phase "install: displays, Wine, Orca, Qt 5, packaging" install_missing "${display_packages[@]}" \
         "${leak_packages[@]}" "${screen_reader_packages[@]}" "${windows_packages[@]}" "${qt5_packages[@]}" \
         "${package_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}" >build/install.log 2>&1 &
@@ -237,11 +334,12 @@ test)
         suite "Windows 64-bit" build-windows-x64 &
         suites+=($!)
     fi
-    # The Qt 5 programs through the same window tests, contract and storm (the field, Orca
-    # and Wayland runs stay on Qt 6).
-    phase "build: Qt 5 and the Linux packages" build_qt5 "${qt5_program_targets[@]}" "${qt5_test_targets[@]}"
+    # The Qt 5 programs, built on Debian 11, through the same window tests, contract and
+    # storm (the field, Orca and Wayland runs stay on Qt 6).
+    wait "$making_root" || exit 1
+    phase "build: Qt 5 in the Debian 11 root" build_qt5_in_root "${qt5_program_targets[@]}" "${qt5_test_targets[@]}"
     phase "pack: .deb and .rpm" pack
-    suite "Qt 5" build-qt5 -L 'window|contract|storm' &
+    suite "Qt 5 (the Debian 11 build)" "$qt5_build" -L 'window|contract|storm' &
     suites+=($!)
     phase "build: the web pages" build_web
     suite "web pages" build-web -L web &

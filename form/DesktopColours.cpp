@@ -40,7 +40,10 @@ double RelativeLuminance(std::uint32_t rgb)
 {
     const auto linear = [](std::uint32_t channel) {
         const double c = static_cast<double>(channel & 0xFF) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        // In float: glibc 2.29 gave pow a new symbol version, which Astra Linux 1.7 and
+        // RED OS 7.3 (glibc 2.28) lack; powf's is from 2.27. An 8-bit channel needs no more.
+        const float base = static_cast<float>((c + 0.055) / 1.055);
+        return c <= 0.03928 ? c / 12.92 : static_cast<double>(std::pow(base, 2.4F));
     };
     return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
 }

@@ -7,6 +7,8 @@
 #   rpm_requires  the .rpm requires libraries by soname only
 #   rpmlint       no rpmlint error in the .rpm but its missing signature
 #   metadata      every package's AppStream file and menu entries pass appstreamcli and desktop-file-validate
+#   qt5_symbols   the Qt 5 programs, in the .deb and the .rpm, name no newer glibc, libstdc++ or Qt than below
+#   qt5_requires  the Qt 5 .deb's Depends and the .rpm's Requires name none either
 # Exit 77 (skipped) where a package or a tool is missing, or dpkg needs root.
 set -euo pipefail
 check=$1
@@ -69,6 +71,23 @@ dpkg_locked() {
     return 1
 }
 installed() { dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null | grep -qx installed; }
+
+# The newest the Qt 5 programs may need: the C library of Astra Linux 1.7 and RED OS 7.3,
+# GCC 8's C++ library (Astra Linux 1.7's), Qt 5.15. Debian's packages name the C++ library
+# by the GCC release, libstdc++6 (>= 8).
+max_glibc=2.28 max_glibcxx=3.4.25 max_qt=5.15 max_gcc=8
+at_most() { [ "$(printf '%s\n' "$1" "$2" | sort -V | tail -n 1)" = "$2" ]; }  # version, limit
+within() { [ -n "$1" ] && at_most "$1" "$2"; }  # a version found, and no newer than the limit
+newest() {  # file, tag (GLIBC, GLIBCXX, Qt): the highest version of the tag its symbols name
+    objdump -T "$1" | grep -oE "\b$2_[0-9][0-9.]*\b" | sed "s/^$2_//" | sort -V | tail -n 1
+}
+unpack() {  # package, folder
+    mkdir -p "$2"
+    case $1 in
+    *.deb) dpkg-deb -x "$1" "$2" ;;
+    *.rpm) (cd "$2" && rpm2cpio "$1" | cpio -idm --quiet) ;;
+    esac
+}
 
 case "$check" in
 deb_install)
@@ -165,8 +184,49 @@ metadata)
         ok "$name: everything else in place" all_there "$stage/$name"
     done
     ;;
+qt5_symbols)
+    need objdump dpkg-deb rpm2cpio cpio
+    stage=$(mktemp -d "${TMPDIR:-/tmp}/quiz-packages.XXXXXX")
+    trap 'rm -rf "$stage"' EXIT
+    for package in "$(deb5)" "$(rpm5)"; do
+        name=${package##*/}
+        unpack "$package" "$stage/$name"
+        for program in Test1 Test2; do
+            file=$stage/$name/$programs/$program
+            for limit in "GLIBC $max_glibc" "GLIBCXX $max_glibcxx" "Qt $max_qt"; do
+                read -r tag most <<<"$limit"
+                found=$(newest "$file" "$tag")
+                ok "$name: $program names ${tag}_${found:-(none)}, at most ${tag}_$most" within "$found" "$most"
+            done
+            ok "$name: $program uses no private Qt interface" sh -c "! objdump -T '$file' | grep -q PRIVATE_API"
+        done
+    done
+    ;;
+qt5_requires)
+    need dpkg-deb rpm
+    depends=$(dpkg-deb -f "$(deb5)" Depends)
+    echo "Depends: $depends"
+    # "libc6 (>= 2.28), libqt5core5a (>= 5.15.1), ..." as one "package version" a line.
+    versions=$(tr ',' '\n' <<<"$depends" | sed -nE 's/^ *([^ ]+) \(>= ([^)]+)\).*/\1 \2/p')
+    for limit in "libc6 $max_glibc" "libstdc++6 $max_gcc"; do
+        read -r package most <<<"$limit"
+        found=$(awk -v p="$package" '$1 == p { print $2 }' <<<"$versions")
+        ok "the .deb asks for $package ${found:-(no version)}, at most $most" within "$found" "$most"
+    done
+    # By Qt release: libqt5widgets5 (>= 5.15.1) asks for Qt 5.15.
+    qt=$(awk '$1 ~ /^libqt5/ { print $2 }' <<<"$versions" | grep -oE '^[0-9]+\.[0-9]+' | sort -V | tail -n 1 || true)
+    ok "the .deb asks for the Qt libraries of Qt ${qt:-(no version)}, at most $max_qt" within "$qt" "$max_qt"
+    requires=$(rpm -qpR "$(rpm5)")
+    for limit in "libc.so.6 GLIBC $max_glibc" "libstdc++.so.6 GLIBCXX $max_glibcxx" "libQt5*.so.5 Qt $max_qt"; do
+        read -r soname tag most <<<"$limit"
+        pattern=$(sed -e 's/[.+]/\\&/g' -e 's/\*/[A-Za-z]+/' <<<"$soname")
+        found=$(grep -E "^$pattern\(${tag}_" <<<"$requires" | grep -oE "\(${tag}_[0-9.]+\)" | tr -d '()' \
+                | sed "s/^${tag}_//" | sort -V | tail -n 1 || true)
+        ok "the .rpm asks for $soname(${tag}_${found:-(none)}), at most ${tag}_$most" within "$found" "$most"
+    done
+    ;;
 *)
-    echo "usage: check_packages.sh deb_install|qt5_depends|lintian|rpm_root|rpm_requires|rpmlint|metadata DIST" >&2
+    echo "usage: check_packages.sh deb_install|qt5_depends|lintian|rpm_root|rpm_requires|rpmlint|metadata|qt5_symbols|qt5_requires DIST" >&2
     exit 2
     ;;
 esac

@@ -23,17 +23,9 @@ deb6() { one 'hydrolysis-tests_*.deb'; }
 deb5() { one 'hydrolysis-tests-qt5_*.deb'; }
 rpm5() { one 'hydrolysis-tests-*.rpm'; }
 
-failures=0
-ok() {  # what, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=report.sh
+. "$(dirname "$0")/report.sh"
+ok() { check "$@"; }
 
 programs=usr/libexec/hydrolysis-tests
 # What every package installs, apart from its licence and changelog.
@@ -170,4 +162,4 @@ metadata)
     exit 2
     ;;
 esac
-exit $((failures > 0))
+report "$1"

@@ -5,10 +5,12 @@
 #include "form/KeyActions.h"
 #include "form/TQuizForm.h"
 #include "layout/TFormLayout.h"
+#include "layout/WindowGeometry.h"
 
 #include <QMenu>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -83,10 +85,12 @@ private:
     bool Key(QKeyEvent* event);
     void ShowZoom(const TFormView& view);
     void KeepFocusInView();
+    TWindowGeometry Geometry() const;
     bool Wheel(QWheelEvent* event);
     void ShowZoomMenu(QPoint global);
 
     void FocusStop(const TTabStop& stop, TFocusMove move) override;
+    void BringIntoView(const TTabStop& stop) override;
     void ClickStop(const TTabStop& stop) override;
     void ShowView(const TFormView& view) override { Show(view); }
     void OpenMenu() override;
@@ -99,5 +103,7 @@ private:
     TAnnouncer* announcer_ = nullptr;
     int zoom_;
     bool focusInView_ = false;
+    std::optional<TFormView> shown_;  // none before the first
+    std::optional<TExtent> keptScroll_;  // where a zoom left the contents, until the next
     QPointer<QMenu> zoomMenu_;
 };

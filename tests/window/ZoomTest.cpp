@@ -225,9 +225,9 @@ void ZoomTest::controlsScaleFromTheDesign()
     QCOMPARE(form->Zoom(), zoom);
     Click(form->Button1);
 
-    const std::string name = program.toStdString();
+    const std::string programName = program.toStdString();
     const auto expected = [&](const QString& control) {
-        const std::optional<TBounds> place = ExpectedPlace(name, zoom, control.toStdString());
+        const std::optional<TBounds> place = ExpectedPlace(programName, zoom, control.toStdString());
         return place ? ToQRect(*place) : QRect();
     };
     QRect reach;
@@ -236,7 +236,7 @@ void ZoomTest::controlsScaleFromTheDesign()
         QCOMPARE(InClient(*form, group), expected(QStringLiteral("RadioGroup%1").arg(q + 1)));
         QCOMPARE(group->font().pixelSize(), Zoomed(layout.Font.PixelHeight, zoom));
         for (int i = 0; i < group->OptionCount(); ++i) {
-            const std::optional<TBounds> cell = ExpectedCell(name, "qt", zoom, static_cast<int>(q) + 1, i + 1);
+            const std::optional<TBounds> cell = ExpectedCell(programName, "qt", zoom, static_cast<int>(q) + 1, i + 1);
             QVERIFY(cell);
             QCOMPARE(group->Option(i)->geometry(), ToQRect(*cell));
         }
@@ -580,9 +580,12 @@ void ZoomTest::arrowsBringTheChosenOptionIntoView()
     const auto form = OpenWindow(QStringLiteral("Test1"));
     ZoomWithKeys(300);
     QCOMPARE(form->Zoom(), 300);
+    // As much of it as the window can hold: on a scaled screen an option is wider than the window.
     const auto inView = [&](const QWidget* control) {
         const QRect shown(control->mapTo(form->viewport(), QPoint(0, 0)), control->size());
-        return form->viewport()->rect().contains(shown);
+        const QRect seen = shown & form->viewport()->rect();
+        return seen.width() == std::min(shown.width(), form->viewport()->width())
+            && seen.height() == std::min(shown.height(), form->viewport()->height());
     };
     PressKey(Qt::Key_Tab);
     PressKey(Qt::Key_Tab);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/FormKeys.h"
+#include "form/KeyDecision.h"
 #include "layout/TFormLayout.h"
 #include "quiz/TQuizState.h"
 

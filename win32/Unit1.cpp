@@ -97,7 +97,7 @@ void TForm1::CreateControls(const TQuiz& quiz)
         for (int i = 0; i < groups_[q]->OptionCount(); ++i)
             stops_.Add({TFocusTarget::Option, static_cast<int>(q), i}, groups_[q]->Option(i));
     }
-    stops_.Add({TFocusTarget::Tally}, Label11->Handle());
+    stops_.Add({TFocusTarget::Label11}, Label11->Handle());
     stops_.Add({TFocusTarget::BitBtn1}, BitBtn1->Handle());
     stops_.Add({TFocusTarget::Button1}, Button1->Handle());
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form/FocusStops.h"
-#include "form/KeyActions.h"
+#include "form/StopControls.h"
+#include "form/KeyExecution.h"
 #include "form/TQuizForm.h"
 #include "win32/AccessibleNotes.h"
 #include "win32/TAnnouncer.h"
@@ -93,7 +93,7 @@ private:
     TFont font_;
     std::vector<TRadioGroup*> groups_;
     std::vector<std::unique_ptr<TVerdictMark>> marks_;  // made at the first end of test
-    TFocusStops<HWND> stops_;
+    TStopControls<HWND> stops_;
     TAccessibleNotes notes_;
     std::unique_ptr<TAnnouncer> announcer_;  // made after the controls: read last
     HWND lastFocus_ = nullptr;

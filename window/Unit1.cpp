@@ -117,7 +117,7 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Button1->setObjectName(QStringLiteral("Button1"));
     Place(Button1, geometry.Button1);
 
-    focusStops_.Add({TFocusTarget::Tally}, Label11);
+    focusStops_.Add({TFocusTarget::Label11}, Label11);
     focusStops_.Add({TFocusTarget::BitBtn1}, BitBtn1);
     focusStops_.Add({TFocusTarget::Button1}, Button1);
 

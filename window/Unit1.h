@@ -1,8 +1,8 @@
 #pragma once
 
 #include "window/TForm.h"
-#include "form/FocusStops.h"
-#include "form/KeyActions.h"
+#include "form/StopControls.h"
+#include "form/KeyExecution.h"
 #include "form/TQuizForm.h"
 #include "layout/TFormLayout.h"
 #include "layout/WindowGeometry.h"
@@ -99,7 +99,7 @@ private:
     TQuizForm form_;
     std::vector<TRadioGroup*> radioGroups_;
     std::vector<TVerdictMark*> verdictMarks_;
-    TFocusStops<QWidget*> focusStops_;
+    TStopControls<QWidget*> focusStops_;
     TAnnouncer* announcer_ = nullptr;
     int zoom_;
     bool focusInView_ = false;

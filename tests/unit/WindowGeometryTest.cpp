@@ -54,8 +54,8 @@ TEST(WindowGeometry, EveryControlStandsWhereTheTableSaysAtEachZoom)
         ExpectPlace(WindowGeometry(LayoutOf(row.Program), row.Zoom, {}), row, where);
         ++rows;
     }
-    // Every block and mark of both programs, and five controls more, at four zooms.
-    EXPECT_EQ(rows, 4 * (2 * 5 + 5) + 4 * (2 * 6 + 5));
+    // Every block and mark of both programs, and five controls more, at each of the seven steps.
+    EXPECT_EQ(rows, 7 * (2 * 5 + 5) + 7 * (2 * 6 + 5));
 }
 
 TEST(WindowGeometry, AScaledScreenIsAZoomOfItsOwn)

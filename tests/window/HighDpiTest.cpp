@@ -1,6 +1,7 @@
 // What the programs switch on before their application starts, seen in the window
 // (window/QtCompat): the screen's own scale, fractions kept, and icons drawn at its
 // density. Qt 6 does both of itself; Qt 5 only when told.
+#include "tests/QtTestCompat.h"
 #include "tests/window/WindowDriver.h"
 
 #include "window/QtCompat.h"

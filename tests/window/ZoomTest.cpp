@@ -1,6 +1,7 @@
 // The whole window made larger for a learner who sees poorly: by keys, by Ctrl with
 // the wheel and by the background's context menu.
 
+#include "tests/QtTestCompat.h"
 #include "tests/window/WindowDriver.h"
 
 #include "form/Words.h"
@@ -209,7 +210,8 @@ void ZoomTest::controlsScaleFromTheDesign_data()
     QTest::addColumn<int>("glyph");  // the cancel cross's square
     for (const char* program : {"Test1", "Test2"}) {
         for (const auto& [zoom, glyph] :
-             {std::pair{100, 11}, std::pair{150, 17}, std::pair{200, 22}, std::pair{300, 33}})
+             {std::pair{100, 11}, std::pair{125, 14}, std::pair{150, 17}, std::pair{175, 19}, std::pair{200, 22},
+              std::pair{250, 28}, std::pair{300, 33}})
             QTest::addRow("%s %d%%", program, zoom) << QString::fromLatin1(program) << zoom << glyph;
     }
 }

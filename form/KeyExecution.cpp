@@ -1,4 +1,4 @@
-#include "form/KeyActions.h"
+#include "form/KeyExecution.h"
 
 bool CarryOut(const TKeyAction& action, TQuizForm& form, TFormControls& controls)
 {
@@ -15,7 +15,7 @@ bool CarryOut(const TKeyAction& action, TQuizForm& form, TFormControls& controls
         controls.BringIntoView(action.Stop);
         controls.ClickStop(action.Stop);
         break;
-    case Kind::ClickTally: controls.ClickStop({TFocusTarget::Tally}); break;
+    case Kind::ClickTally: controls.ClickStop({TFocusTarget::Label11}); break;
     case Kind::Reset: controls.ClickStop({TFocusTarget::BitBtn1}); break;
     case Kind::Finish: controls.ClickStop({TFocusTarget::Button1}); break;
     case Kind::ZoomIn: controls.ShowView(form.ZoomIn()); break;

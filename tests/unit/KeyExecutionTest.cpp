@@ -1,4 +1,4 @@
-#include "form/KeyActions.h"
+#include "form/KeyExecution.h"
 
 #include "content/Quizzes.h"
 
@@ -31,7 +31,7 @@ private:
     {
         switch (stop.Target) {
         case TFocusTarget::Option: return "option " + std::to_string(stop.Block) + "." + std::to_string(stop.Option);
-        case TFocusTarget::Tally: return "tally";
+        case TFocusTarget::Label11: return "tally";
         case TFocusTarget::BitBtn1: return "BitBtn1";
         case TFocusTarget::Button1: return "Button1";
         }
@@ -73,9 +73,9 @@ const ActionCase Cases[] = {
     {"OpenMenuOpensTheMenu", {Kind::OpenMenu}, true, {"menu"}},
 };
 
-class KeyActions : public testing::TestWithParam<ActionCase> {};
+class KeyExecution : public testing::TestWithParam<ActionCase> {};
 
-TEST_P(KeyActions, EachActionReachesItsControl)
+TEST_P(KeyExecution, EachActionReachesItsControl)
 {
     const ActionCase& row = GetParam();
     TQuizForm form(Test1Quiz, Test1Layout);
@@ -84,7 +84,7 @@ TEST_P(KeyActions, EachActionReachesItsControl)
     EXPECT_EQ(layer.Calls, row.Calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, KeyActions, testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Actions, KeyExecution, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<ActionCase>& row) { return std::string(row.param.Name); });
 
 }  // namespace

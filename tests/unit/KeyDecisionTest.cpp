@@ -1,4 +1,4 @@
-#include "form/FormKeys.h"
+#include "form/KeyDecision.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 using Kind = TKeyAction::Kind;
 
 TTabStop At(int block, int option) { return {TFocusTarget::Option, block, option}; }
-constexpr TTabStop Tally{TFocusTarget::Tally};
+constexpr TTabStop Tally{TFocusTarget::Label11};
 constexpr TTabStop Reset{TFocusTarget::BitBtn1};
 constexpr TTabStop End{TFocusTarget::Button1};
 
@@ -130,16 +130,16 @@ std::string Describe(const TKeyAction& action)
     return text;
 }
 
-class FormKeys : public testing::TestWithParam<KeyCase> {};
+class KeyDecision : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(FormKeys, EachKeyDoesWhatTheWindowPromises)
+TEST_P(KeyDecision, EachKeyDoesWhatTheWindowPromises)
 {
     const KeyCase& row = GetParam();
     const TKeyAction action = KeyAction(row.Key, row.Focus, Selections);
     EXPECT_EQ(Describe(action), Describe(row.Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FormKeys, testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDecision, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.Name); });
 
 }  // namespace

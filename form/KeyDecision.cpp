@@ -1,4 +1,4 @@
-#include "form/FormKeys.h"
+#include "form/KeyDecision.h"
 
 #include "quiz/TQuiz.h"
 
@@ -18,7 +18,7 @@ TKeyAction Press(const TTabStop& focus)
 {
     switch (focus.Target) {
     case TFocusTarget::Option: return Choose(focus);
-    case TFocusTarget::Tally: return Do(Kind::ClickTally);
+    case TFocusTarget::Label11: return Do(Kind::ClickTally);
     case TFocusTarget::BitBtn1: return Do(Kind::Reset);
     case TFocusTarget::Button1: return Do(Kind::Finish);
     }
@@ -35,7 +35,7 @@ TKeyAction Arrow(bool forward, const TTabStop& focus, std::span<const int> itemI
         next.Option = ((focus.Option + (forward ? 1 : -1)) % count + count) % count;
         return Choose(next);
     }
-    case TFocusTarget::Tally: return Do(Kind::Nothing);
+    case TFocusTarget::Label11: return Do(Kind::Nothing);
     case TFocusTarget::BitBtn1:
     case TFocusTarget::Button1:
         // On a push button the arrows walk the keyboard order, as the classic desktop's do.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/TabStops.h"
+#include "form/KeyboardOrder.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/FormKeys.h"
+#include "form/KeyDecision.h"
 #include "form/TQuizForm.h"
 
 // What a window layer does with its toolkit when the form carries out a key

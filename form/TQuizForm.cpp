@@ -2,7 +2,6 @@
 
 #include "form/Announcements.h"
 #include "form/Words.h"
-#include "layout/FormGeometry.h"
 #include "layout/Zoom.h"
 
 #include <algorithm>
@@ -12,7 +11,6 @@ TQuizForm::TQuizForm(const TQuiz& quiz, const TFormLayout& layout) : layout_(&la
     const std::size_t blocks = std::min(quiz.Questions.size(), layout.RadioGroups.size());
     view_.Blocks.resize(blocks);
     for (std::size_t q = 0; q < blocks; ++q) {
-        view_.Blocks[q].Mark = VerdictMarkBounds(layout.RadioGroups[q].Bounds);
         view_.Blocks[q].AccessibleName = BlockName(quiz.Questions[q].Caption, nullptr);
     }
     view_.Tally = layout.Label11.Caption;

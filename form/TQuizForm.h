@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/FormKeys.h"
+#include "form/KeyDecision.h"
 #include "layout/TFormLayout.h"
 #include "quiz/TQuizState.h"
 
@@ -14,7 +14,6 @@ struct TBlockView {
     int ItemIndex = TQuizState::NoSelection;
     std::optional<TColor> Fill;  // none: the window's own colour
     std::optional<bool> Verdict;  // its tick (true) or cross; none before the first end of test
-    TBounds Mark{};  // where the tick or cross stands, in design pixels
     std::string AccessibleName;  // the question, and after an end of test its verdict
     std::string_view Description;  // the verdict word; empty before the first end of test
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "layout/GlyphLine.h"
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The cancel button's own glyph, the same on every desktop: a red cross before
 // the caption, drawn by each window layer from these numbers rather than taken
@@ -16,3 +19,9 @@ struct TCancelGlyph {
 };
 
 inline constexpr TCancelGlyph CancelGlyph{11, 4, 2, 0xC00000, {{{0, 0, 1, 1}, {1, 0, 0, 1}}}};
+
+// The cross drawn in a square of `side` pixels: each stroke runs between corners
+// brought in by half its width, with flat ends, so that the whole stroke stays
+// inside the square at any size; and the width it is drawn at there.
+std::vector<TGlyphLine> CancelLines(double side);
+double CancelStroke(double side);

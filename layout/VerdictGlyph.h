@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/GlyphLine.h"
+
 #include <vector>
 
 // The tick and the cross beside a question block, the same on both window layers:
@@ -16,16 +18,6 @@ struct TVerdictGlyph {
 };
 
 inline constexpr TVerdictGlyph VerdictGlyph{2, 2, 10, {{0, 5}, {4, 10}, {10, 0}}, {{0, 0, 10, 10}, {10, 0, 0, 10}}};
-
-struct TGlyphPoint {
-    double X;
-    double Y;
-};
-
-struct TGlyphLine {
-    TGlyphPoint From;
-    TGlyphPoint To;
-};
 
 // The mark drawn in a square of `side` pixels, from (0, 0) to (side, side), pixel
 // edges at whole numbers: the tick's two lines or the cross's two, with round caps

@@ -1,16 +1,6 @@
 #include "layout/WindowFrame.h"
 
 #include <algorithm>
-#include <cmath>
-
-TBounds UsableWorkArea(TBounds available, double devicePixelRatio)
-{
-    if (devicePixelRatio != std::floor(devicePixelRatio)) {
-        available.Width -= 1;
-        available.Height -= 1;
-    }
-    return available;
-}
 
 std::optional<TExtent> ClientInsideFrame(TExtent outer, TExtent frame, TExtent current)
 {

@@ -14,13 +14,6 @@ struct TExtent {
     friend constexpr bool operator==(TExtent, TExtent) = default;
 };
 
-// The work area a window may fill at the screen's device pixel ratio. At a
-// fractional scale the window manager's frame, whole device pixels, reaches the
-// program rounded to whole logical ones, and the window can come out a device
-// pixel or two larger than asked: a logical pixel kept in hand at the right and
-// bottom keeps it on the screen.
-TBounds UsableWorkArea(TBounds available, double devicePixelRatio);
-
 // The client size for a window meant to be `outer` in all, once the window
 // manager's frame is known (frame: outer less client, as now drawn). None while
 // no frame is drawn. A window manager that already made the window smaller than

@@ -1,6 +1,7 @@
 #include "layout/WorkArea.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,6 +13,15 @@ void Fit(int& start, int& length, int areaStart, int areaLength)
 }
 
 }  // namespace
+
+TBounds UsableWorkArea(TBounds available, double devicePixelRatio)
+{
+    if (devicePixelRatio != std::floor(devicePixelRatio)) {
+        available.Width -= 1;
+        available.Height -= 1;
+    }
+    return available;
+}
 
 TBounds FitToWorkArea(TBounds outer, TBounds workArea)
 {

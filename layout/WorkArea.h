@@ -10,3 +10,10 @@
 // scroll: the designer's screen was larger than many a learner's, and a button
 // off the screen cannot be pressed. The title bar never leaves the work area.
 TBounds FitToWorkArea(TBounds outer, TBounds workArea);
+
+// The work area a window may fill at the screen's device pixel ratio. At a
+// fractional scale the window manager's frame, whole device pixels, reaches the
+// program rounded to whole logical ones, and the window can come out a device
+// pixel or two larger than asked: a logical pixel kept in hand at the right and
+// bottom keeps it on the screen.
+TBounds UsableWorkArea(TBounds available, double devicePixelRatio);

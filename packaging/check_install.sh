@@ -15,17 +15,8 @@ trap 'rm -rf "$stage"' EXIT
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 root=$stage/usr
 
-failures=0
-check() {  # what, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=report.sh
+. "$(dirname "$0")/report.sh"
 programs=libexec/hydrolysis-tests
 for program in Test1 Test2; do
     check "$programs/$program is an executable" test -x "$root/$programs/$program" -a -f "$root/$programs/$program"
@@ -77,4 +68,4 @@ unexpected=$(cd "$stage" && find . -type f | grep -v -e '^./usr/libexec/hydrolys
              -e '^./usr/share/pixmaps/' -e '^./usr/share/metainfo/' -e '^./usr/share/doc/hydrolysis-tests[^/]*/' || true)
 check "nothing else is installed" test -z "$unexpected"
 [ -n "$unexpected" ] && echo "$unexpected"
-exit $((failures > 0))
+report "install"

@@ -25,17 +25,9 @@ deb6() { one 'hydrolysis-tests_*.deb'; }
 deb5() { one 'hydrolysis-tests-qt5_*.deb'; }
 rpm5() { one 'hydrolysis-tests-*.rpm'; }
 
-failures=0
-ok() {  # what, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=report.sh
+. "$(dirname "$0")/report.sh"
+ok() { check "$@"; }
 
 programs=usr/libexec/hydrolysis-tests
 # What every package installs, apart from its licence and changelog.
@@ -230,4 +222,4 @@ qt5_requires)
     exit 2
     ;;
 esac
-exit $((failures > 0))
+report "$1"

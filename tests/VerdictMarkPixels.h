@@ -1,80 +1,323 @@
 #pragma once
 
-// A grabbed tick or cross held against the one description both window layers
-// draw from (layout/VerdictGlyph.h). No toolkit: each layer's test reads the
-// pixels its own way and passes how much ink each one holds.
+// A grabbed tick or cross held against a literal mask of it, drawn from the design
+// (a 14-pixel square, a margin of 2, the tick through (0,5), (4,10) and (10,0) of
+// the 10-pixel box within, the cross corner to corner, strokes 2 wide with round
+// caps) and checked by eye, at the design's size and at 200%, on a plain screen and
+// on one scaled by 1.5. No toolkit: each layer's test reads the pixels its own way
+// and passes how much ink each one holds.
+//
+// # ink wherever it is drawn; + ink or none, the stroke's edge; : ink from a pen of
+// whole pixels only; . no ink.
 
-#include "layout/VerdictGlyph.h"
-
-#include <algorithm>
-#include <cmath>
+#include <array>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace VerdictMarkPixels {
 
-inline double Distance(TGlyphPoint p, const TGlyphLine& line)
-{
-    const double dx = line.To.X - line.From.X;
-    const double dy = line.To.Y - line.From.Y;
-    const double length = dx * dx + dy * dy;
-    const double t = length > 0 ? std::clamp(((p.X - line.From.X) * dx + (p.Y - line.From.Y) * dy) / length, 0.0, 1.0)
-                                : 0.0;
-    return std::hypot(p.X - (line.From.X + t * dx), p.Y - (line.From.Y + t * dy));
-}
+struct TMask {
+    int Side;
+    int Covered;  // pixels whose centre the ideal strokes cover: the ink there should be
+    std::array<std::string_view, 42> Rows;
+};
 
-// How far a toolkit's drawing may stray from the ideal strokes.
+// clang-format off
+inline constexpr TMask Tick14{14, 38, {
+    "..........++++",
+    ".........:++++",
+    "........:++#++",
+    "........++++++",
+    ".::....:++#++:",
+    "++++...++++++.",
+    "++++:.:++#++:.",
+    "++#++:++#++:..",
+    "+++#+++++++...",
+    ":++++++#++:...",
+    ".:++#+++++....",
+    "..:++##++:....",
+    "...:++++:.....",
+    "....++++......",
+}};
+
+inline constexpr TMask Cross14{14, 64, {
+    "++++......++++",
+    "+++++....+++++",
+    "++#+++..+++#++",
+    "+++#++++++#+++",
+    ".+++#++++#+++.",
+    "..+++#++#+++..",
+    "...+++##+++...",
+    "...+++##+++...",
+    "..+++#++#+++..",
+    ".+++#++++#+++.",
+    "+++#++++++#+++",
+    "++#+++..+++#++",
+    "+++++....+++++",
+    "++++......++++",
+}};
+
+inline constexpr TMask Tick21{21, 85, {
+    "................:++:.",
+    "...............:++++:",
+    "...............++++++",
+    "..............+++#+++",
+    ".............:+++#++:",
+    ".............+++#+++.",
+    "............:++#+++:.",
+    "..::........+++#+++..",
+    ":++++:.....+++#+++...",
+    "++++++....:+++#++:...",
+    "++##+++...+++#+++....",
+    "+++#+++:.:++#+++:....",
+    ":+++#+++:+++#+++.....",
+    ".:+++#+++++#+++......",
+    "..:+++#++++#++:......",
+    "...+++##++#+++.......",
+    "....+++#+#+++:.......",
+    "....:+++##+++........",
+    ".....:++++++.........",
+    "......:++++:.........",
+    ".......:++:..........",
+}};
+
+inline constexpr TMask Cross21{21, 145, {
+    ".:++:...........:++:.",
+    ":++++:.........:++++:",
+    "++++++:.......:++++++",
+    "+++#+++:.....:+++#+++",
+    ":+++#+++:...:+++#+++:",
+    ".:+++#+++:.:+++#+++:.",
+    "..:+++#+++:+++#+++:..",
+    "...:+++#+++++#+++:...",
+    "....:+++#+++#+++:....",
+    ".....:+++#+#+++:.....",
+    "......:+++#+++:......",
+    ".....:+++#+#+++:.....",
+    "....:+++#+++#+++:....",
+    "...:+++#+++++#+++:...",
+    "..:+++#+++:+++#+++:..",
+    ".:+++#+++:.:+++#+++:.",
+    ":+++#+++:...:+++#+++:",
+    "+++#+++:.....:+++#+++",
+    "++++++:.......:++++++",
+    ":++++:.........:++++:",
+    ".:++:...........:++:.",
+}};
+
+inline constexpr TMask Tick28{28, 154, {
+    ".......................::...",
+    ".....................:++++:.",
+    ".....................++++++.",
+    "....................:++##++:",
+    "...................:+++##++:",
+    "...................+++##+++.",
+    "..................:++###++:.",
+    "..................+++##+++..",
+    ".................:++##+++:..",
+    "................:+++##++:...",
+    "...::...........+++##+++....",
+    ".:++++:........:++###++:....",
+    ".++++++:.......+++##+++.....",
+    ":++##+++......:++##+++:.....",
+    ":++###+++....:+++##++:......",
+    ".+++##+++:...+++##+++.......",
+    ".:+++##+++:.:++###++:.......",
+    "..:+++##+++:+++##+++........",
+    "...+++###+++++##+++:........",
+    "....+++###++++##++:.........",
+    "....:+++##+++##+++..........",
+    ".....:+++##+###++:..........",
+    "......:+++####+++...........",
+    ".......+++###+++:...........",
+    "........+++##++:............",
+    "........:++++++.............",
+    ".........:++++:.............",
+    "...........::...............",
+}};
+
+inline constexpr TMask Cross28{28, 212, {
+    "...::..................::...",
+    ".:++++:..............:++++:.",
+    ".++++++:............:++++++.",
+    ":++##+++:..........:+++##++:",
+    ":++###+++:........:+++###++:",
+    ".+++###+++:......:+++###+++.",
+    ".:+++###+++:....:+++###+++:.",
+    "..:+++###+++:..:+++###+++:..",
+    "...:+++###+++::+++###+++:...",
+    "....:+++###++++++###+++:....",
+    ".....:+++###++++###+++:.....",
+    "......:+++###++###+++:......",
+    ".......:+++######+++:.......",
+    "........:+++####+++:........",
+    "........:+++####+++:........",
+    ".......:+++######+++:.......",
+    "......:+++###++###+++:......",
+    ".....:+++###++++###+++:.....",
+    "....:+++###++++++###+++:....",
+    "...:+++###+++::+++###+++:...",
+    "..:+++###+++:..:+++###+++:..",
+    ".:+++###+++:....:+++###+++:.",
+    ".+++###+++:......:+++###+++.",
+    ":++###+++:........:+++###++:",
+    ":++##+++:..........:+++##++:",
+    ".++++++:............:++++++.",
+    ".:++++:..............:++++:.",
+    "...::..................::...",
+}};
+
+inline constexpr TMask Tick42{42, 353, {
+    "..........................................",
+    "..................................::::....",
+    ".................................:++++:...",
+    "................................:++++++:..",
+    "...............................:+++##+++:.",
+    "...............................+++####++:.",
+    "..............................:++#####++:.",
+    "..............................+++####+++:.",
+    ".............................:++#####++:..",
+    "............................:+++####+++...",
+    "............................+++#####++:...",
+    "...........................:++#####+++....",
+    "...........................+++####+++:....",
+    "..........................:++#####++:.....",
+    ".........................:+++####+++......",
+    ".........................+++#####++:......",
+    "....::::................:++#####+++.......",
+    "...:++++:...............+++####+++:.......",
+    "..:++++++:.............:++#####++:........",
+    ".:+++##+++:...........:+++####+++.........",
+    ".:++####+++:..........+++#####++:.........",
+    ".:++#####+++.........:++#####+++..........",
+    ".:+++#####+++........+++####+++:..........",
+    "..:++######++:......:++#####++:...........",
+    "...+++#####+++:....:+++####+++............",
+    "....+++#####+++:...+++#####++:............",
+    "....:+++#####+++..:++#####+++.............",
+    ".....:+++#####+++.+++####+++:.............",
+    "......:++######++:++#####++:..............",
+    ".......+++#####+++++####+++...............",
+    "........+++#####+++#####++:...............",
+    "........:+++#####+#####+++................",
+    ".........:+++#########+++:................",
+    "..........:++#########++:.................",
+    "...........+++#######+++..................",
+    "............+++######++:..................",
+    "............:+++####+++...................",
+    ".............:+++##+++:...................",
+    "..............:++++++:....................",
+    "...............:++++:.....................",
+    "................::::......................",
+    "..........................................",
+}};
+
+inline constexpr TMask Cross42{42, 564, {
+    "..........................................",
+    "....::::..........................::::....",
+    "...:++++:........................:++++:...",
+    "..:+++++++......................+++++++:..",
+    ".:+++##++++....................++++##+++:.",
+    ".:++####++++..................++++####++:.",
+    ".:++#####++++................++++#####++:.",
+    ".:+++#####++++..............++++#####+++:.",
+    "..:+++#####++++............++++#####+++:..",
+    "...++++#####++++..........++++#####++++...",
+    "....++++#####++++........++++#####++++....",
+    ".....++++#####++++......++++#####++++.....",
+    "......++++#####++++....++++#####++++......",
+    ".......++++#####++++..++++#####++++.......",
+    "........++++#####++++++++#####++++........",
+    ".........++++#####++++++#####++++.........",
+    "..........++++#####++++#####++++..........",
+    "...........++++#####++#####++++...........",
+    "............++++##########++++............",
+    ".............++++########++++.............",
+    "..............++++######++++..............",
+    "..............++++######++++..............",
+    ".............++++########++++.............",
+    "............++++##########++++............",
+    "...........++++#####++#####++++...........",
+    "..........++++#####++++#####++++..........",
+    ".........++++#####++++++#####++++.........",
+    "........++++#####++++++++#####++++........",
+    ".......++++#####++++..++++#####++++.......",
+    "......++++#####++++....++++#####++++......",
+    ".....++++#####++++......++++#####++++.....",
+    "....++++#####++++........++++#####++++....",
+    "...++++#####++++..........++++#####++++...",
+    "..:+++#####++++............++++#####+++:..",
+    ".:+++#####++++..............++++#####+++:.",
+    ".:++#####++++................++++#####++:.",
+    ".:++####++++..................++++####++:.",
+    ".:+++##++++....................++++##+++:.",
+    "..:+++++++......................+++++++:..",
+    "...:++++:........................:++++:...",
+    "....::::..........................::::....",
+    "..........................................",
+}};
+// clang-format on
+
+// How a toolkit's drawing may differ from the ideal strokes.
 struct TTolerance {
-    double Beyond;  // ink up to this far outside a stroke's edge, in pixels
+    bool WholePixels;  // a pen whose points are whole pixels may ink the ':' pixels
     double MoreInk;  // more ink in all than the strokes cover, as a fraction
 };
 
-// Qt's painter: antialiased, at the description's own points.
-inline constexpr TTolerance SmoothPainter{1.25, 0.2};
-// A Windows pen: its points are whole pixels, up to half a pixel off the
-// description's, and its wide lines come out about a pixel wider than asked.
-inline constexpr TTolerance WholePixelPen{1.75, 0.45};
+// Qt's painter: antialiased, at the design's own points.
+inline constexpr TTolerance SmoothPainter{false, 0.2};
+// A Windows pen: its points are whole pixels, up to half a pixel off the design's,
+// and its wide lines come out about a pixel wider than asked.
+inline constexpr TTolerance WholePixelPen{true, 0.45};
+
+inline const TMask* MaskOf(bool correct, int side)
+{
+    if (side == 14)
+        return correct ? &Tick14 : &Cross14;
+    if (side == 21)
+        return correct ? &Tick21 : &Cross21;
+    if (side == 28)
+        return correct ? &Tick28 : &Cross28;
+    if (side == 42)
+        return correct ? &Tick42 : &Cross42;
+    return nullptr;
+}
 
 // ink(x, y): 0 for the background to 1 for the ink, of the pixel at column x and
-// row y of a square `side` pixels wide. Empty when the pixels show the
-// description's lines: every pixel on a line inked, none well off every line,
-// and about the ink the strokes hold; otherwise what differs.
+// row y of a square `side` pixels wide. Empty when the pixels match the mask: every
+// '#' inked, no '.' inked, and about the ink the strokes hold; otherwise what differs.
 inline std::string Compare(bool correct, int side, const std::function<double(int, int)>& ink, TTolerance tolerance)
 {
-    const auto lines = VerdictLines(correct, side);
-    const double half = VerdictStroke(side) / 2;
-    // A pixel's centre this near a line is ink whoever draws it.
-    const double onLine = std::max(0.25, half - 1.0);
-    const double offLines = half + tolerance.Beyond;
+    const TMask* mask = MaskOf(correct, side);
+    if (!mask)
+        return "no mask for a square of " + std::to_string(side) + " pixels";
     std::ostringstream differences;
     double inked = 0;
-    int covered = 0;
     int wrong = 0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const TGlyphPoint centre{x + 0.5, y + 0.5};
-            double nearest = side;
-            for (const TGlyphLine& line : lines)
-                nearest = std::min(nearest, Distance(centre, line));
+            const char want = mask->Rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
             const double here = ink(x, y);
             inked += here;
-            covered += nearest <= half ? 1 : 0;
-            if ((nearest <= onLine && here < 0.5) || (nearest >= offLines && here >= 0.5)) {
+            const bool never = want == '.' || (want == ':' && !tolerance.WholePixels);
+            if ((want == '#' && here < 0.5) || (never && here >= 0.5)) {
                 if (++wrong <= 5)
-                    differences << (here < 0.5 ? "no ink" : "ink") << " at " << x << "," << y << " (" << nearest
-                                << " px from the lines); ";
+                    differences << (here < 0.5 ? "no ink" : "ink") << " at " << x << "," << y << " ('" << want
+                                << "'); ";
             }
         }
     }
-    if (inked < 0.8 * covered || inked > (1 + tolerance.MoreInk) * covered)
-        differences << "ink of " << inked << " pixels where the strokes cover " << covered;
+    if (inked < 0.8 * mask->Covered || inked > (1 + tolerance.MoreInk) * mask->Covered)
+        differences << "ink of " << inked << " pixels where the strokes cover " << mask->Covered;
     if (differences.tellp() > 0) {
-        // The pixels as read, for the one who looks into it: # ink, + some, . none.
+        // The pixels as read, beside the mask, for the one who looks into it: # ink, + some, . none.
         for (int y = 0; y < side; ++y) {
             differences << "\n";
             for (int x = 0; x < side; ++x)
                 differences << (ink(x, y) >= 0.5 ? '#' : ink(x, y) > 0.1 ? '+' : '.');
+            differences << "  " << mask->Rows[static_cast<std::size_t>(y)];
         }
     }
     return differences.str();

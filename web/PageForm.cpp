@@ -10,6 +10,7 @@
 #include "layout/OptionCells.h"
 #include "layout/OptionIndicator.h"
 #include "layout/VerdictGlyph.h"
+#include "layout/WindowGeometry.h"
 #include "web/KeyPress.h"
 #include "web/PageFont.h"
 
@@ -72,7 +73,7 @@ std::optional<TTabStop> ToStop(val stop)
     if (target == "option")
         return TTabStop{TFocusTarget::Option, stop["block"].as<int>(), stop["option"].as<int>()};
     if (target == "tally")
-        return TTabStop{TFocusTarget::Tally};
+        return TTabStop{TFocusTarget::Label11};
     if (target == "reset")
         return TTabStop{TFocusTarget::BitBtn1};
     if (target == "end")
@@ -80,23 +81,24 @@ std::optional<TTabStop> ToStop(val stop)
     return std::nullopt;
 }
 
-val ToVal(const TFormView& view)
+val ToVal(const TFormView& view, const std::vector<TBounds>& marks)
 {
     val out = val::object();
     val blocks = val::array();
-    for (const TBlockView& block : view.Blocks) {
+    for (std::size_t q = 0; q < view.Blocks.size(); ++q) {
+        const TBlockView& block = view.Blocks[q];
         val b = val::object();
         b.set("itemIndex", block.ItemIndex);
         b.set("fill", block.Fill ? Css(*block.Fill) : std::string());
         b.set("name", block.AccessibleName);
         b.set("description", Text(block.Description));
         if (block.Verdict) {
-            const double side = block.Mark.Width;
+            const double side = marks[q].Width;
             val lines = val::array();
             for (const TGlyphLine& line : VerdictLines(*block.Verdict, side))
                 lines.call<void>("push", Line(line.From.X, line.From.Y, line.To.X, line.To.Y));
             val mark = val::object();
-            mark.set("bounds", Box(block.Mark));
+            mark.set("bounds", Box(marks[q]));
             mark.set("lines", lines);
             mark.set("stroke", VerdictStroke(side));
             mark.set("name", Text(VerdictWord(*block.Verdict)));
@@ -124,7 +126,13 @@ int PageLineHeight(int pixels)
     return rounded(PageFont::Ascender) + rounded(PageFont::Descender);
 }
 
-TPageForm::TPageForm(val controls) : page_(ThisPage), form_(ThisPage.Quiz, ThisPage.Layout), controls_(controls) {}
+TPageForm::TPageForm(val controls)
+    : page_(ThisPage),
+      marks_(WindowGeometry(ThisPage.Layout, 100, TScreenMetrics{}).Marks),
+      form_(ThisPage.Quiz, ThisPage.Layout),
+      controls_(controls)
+{
+}
 
 val TPageForm::Design() const
 {
@@ -193,13 +201,11 @@ val TPageForm::Design() const
     val glyph = val::object();
     glyph.set("size", CancelGlyph.Size);
     glyph.set("gap", CancelGlyph.Gap);
-    glyph.set("stroke", CancelGlyph.Stroke);
+    glyph.set("stroke", CancelStroke(CancelGlyph.Size));
     glyph.set("colour", Css(TColor{CancelGlyph.Rgb}));
     val lines = val::array();
-    for (const auto& line : CancelGlyph.Lines)
-        lines.call<void>("push",
-                         Line(line[0] * CancelGlyph.Size, line[1] * CancelGlyph.Size, line[2] * CancelGlyph.Size,
-                              line[3] * CancelGlyph.Size));
+    for (const TGlyphLine& line : CancelLines(CancelGlyph.Size))
+        lines.call<void>("push", Line(line.From.X, line.From.Y, line.To.X, line.To.Y));
     glyph.set("lines", lines);
     reset.set("glyph", glyph);
     design.set("reset", reset);
@@ -207,15 +213,15 @@ val TPageForm::Design() const
     return design;
 }
 
-val TPageForm::View() const { return ToVal(form_.View()); }
+val TPageForm::View() const { return ToVal(form_.View(), marks_); }
 
-val TPageForm::SelectOption(int block, int option) { return ToVal(form_.SelectOption(block, option)); }
+val TPageForm::SelectOption(int block, int option) { return ToVal(form_.SelectOption(block, option), marks_); }
 
-val TPageForm::ShowTally() { return ToVal(form_.ShowTally()); }
+val TPageForm::ShowTally() { return ToVal(form_.ShowTally(), marks_); }
 
-val TPageForm::FinishTest() { return ToVal(form_.FinishTest()); }
+val TPageForm::FinishTest() { return ToVal(form_.FinishTest(), marks_); }
 
-val TPageForm::ResetTest() { return ToVal(form_.ResetTest()); }
+val TPageForm::ResetTest() { return ToVal(form_.ResetTest(), marks_); }
 
 bool TPageForm::Key(const std::string& key, const std::string& code, val modifiers, val focus)
 {
@@ -224,7 +230,7 @@ bool TPageForm::Key(const std::string& key, const std::string& code, val modifie
                                        modifiers["repeat"].as<bool>());
     const std::vector<int> indexes = form_.ItemIndexes();
     const TKeyAction action = PageKeyAction(press, ToStop(focus), indexes);
-    return CarryOut(action, press, form_, *this);
+    return CarryOut(action, form_, *this);
 }
 
 void TPageForm::FocusStop(const TTabStop& stop, TFocusMove move)
@@ -232,6 +238,8 @@ void TPageForm::FocusStop(const TTabStop& stop, TFocusMove move)
     controls_.call<void>("focusStop", Stop(stop), move == TFocusMove::Chosen);
 }
 
+void TPageForm::BringIntoView(const TTabStop& stop) { controls_.call<void>("bringIntoView", Stop(stop)); }
+
 void TPageForm::ClickStop(const TTabStop& stop) { controls_.call<void>("clickStop", Stop(stop)); }
 
-void TPageForm::ShowView(const TFormView& view) { controls_.call<void>("showView", ToVal(view)); }
+void TPageForm::ShowView(const TFormView& view) { controls_.call<void>("showView", ToVal(view, marks_)); }

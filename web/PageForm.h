@@ -1,17 +1,19 @@
 #pragma once
 
-#include "form/KeyActions.h"
+#include "form/KeyExecution.h"
 #include "form/TQuizForm.h"
 #include "web/Page.h"
 
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 // The page's form: each of the page's handlers makes one call here and draws the
 // view that comes back. The page hands in its few primitives as a JavaScript object
 // with focusStop(stop, chosen), clickStop(stop) and showView(view); a stop is
-// {target: "option" | "tally" | "reset" | "end", block, option}.
+// {target: "option" | "tally" | "reset" | "end", block, option}, and
+// bringIntoView(stop) scrolls the page until that control is wholly in view.
 class TPageForm final : private TFormControls {
 public:
     TPageForm(emscripten::val controls);
@@ -30,11 +32,13 @@ public:
 
 private:
     void FocusStop(const TTabStop& stop, TFocusMove move) override;
+    void BringIntoView(const TTabStop& stop) override;
     void ClickStop(const TTabStop& stop) override;
     void ShowView(const TFormView& view) override;
     void OpenMenu() override {}
 
     const TPage& page_;
+    std::vector<TBounds> marks_;  // each block's tick or cross, at the design's size
     TQuizForm form_;
     emscripten::val controls_;
 };

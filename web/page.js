@@ -31,7 +31,8 @@
     node.style.color = style.colour;
   }
 
-  function svg(size, lines, stroke, colour) {
+  // The tick and the cross have round ends, the cancel cross flat ones.
+  function svg(size, lines, stroke, colour, cap) {
     var ns = "http://www.w3.org/2000/svg";
     var picture = document.createElementNS(ns, "svg");
     picture.setAttribute("viewBox", "0 0 " + size + " " + size);
@@ -44,7 +45,7 @@
       ["x1", "y1", "x2", "y2"].forEach(function (name, i) { drawn.setAttribute(name, line[i]); });
       drawn.setAttribute("stroke", colour);
       drawn.setAttribute("stroke-width", stroke);
-      drawn.setAttribute("stroke-linecap", "round");
+      drawn.setAttribute("stroke-linecap", cap);
       picture.appendChild(drawn);
     });
     return picture;
@@ -135,7 +136,7 @@
     reset.type = "button";
     place(reset, d.reset.bounds, true);
     var glyph = d.reset.glyph;
-    var cross = svg(glyph.size, glyph.lines, glyph.stroke, glyph.colour);
+    var cross = svg(glyph.size, glyph.lines, glyph.stroke, glyph.colour, "butt");
     cross.style.marginRight = glyph.gap + "px";
     reset.appendChild(cross);
     element("span", null, reset).textContent = d.reset.text;
@@ -161,7 +162,7 @@
     place(node, mark.bounds, true);
     node.setAttribute("aria-label", mark.name);
     node.textContent = "";
-    node.appendChild(svg(mark.bounds[2], mark.lines, mark.stroke, design.font.colour));
+    node.appendChild(svg(mark.bounds[2], mark.lines, mark.stroke, design.font.colour, "round"));
     node.style.display = "block";
   }
 
@@ -212,6 +213,7 @@
   var controls = {
     focusStop: function (stop) { elementOf(stop).focus(); },
     clickStop: function (stop) { elementOf(stop).click(); },
+    bringIntoView: function (stop) { elementOf(stop).scrollIntoView({block: "nearest", inline: "nearest"}); },
     showView: show
   };
 

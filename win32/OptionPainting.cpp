@@ -1,6 +1,5 @@
 #include "win32/OptionPainting.h"
 
-#include "layout/Zoom.h"
 #include "win32/Text.h"
 
 #include <algorithm>
@@ -58,14 +57,11 @@ void PaintOption(HWND option, HDC dc, const TOptionLook& look)
 
     auto font = reinterpret_cast<HFONT>(SendMessageW(option, WM_GETFONT, 0, 0));
     HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
-    // The desktop's gap between a radio button's indicator and its text: half a digit.
-    int digit = 0;
-    GetCharWidth32W(dc, L'0', L'0', &digit);
 
     const std::wstring text = WindowText(option);
     constexpr UINT TextFlags = DT_LEFT | DT_WORDBREAK;
     RECT column = client;
-    column.left += look.Indicator + digit / 2;
+    column.left += look.Indicator + look.Gap;
     RECT label = column;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &label, TextFlags | DT_CALCRECT);
     const int textHeight = label.bottom - label.top;
@@ -90,11 +86,7 @@ void PaintOption(HWND option, HDC dc, const TOptionLook& look)
 
     const auto cues = static_cast<UINT>(SendMessageW(option, WM_QUERYUISTATE, 0, 0));
     if ((state & BST_FOCUS) && !(cues & UISF_HIDEFOCUS)) {
-        UINT sides = 1;
-        UINT ends = 1;
-        SystemParametersInfoW(SPI_GETFOCUSBORDERWIDTH, 0, &sides, 0);
-        SystemParametersInfoW(SPI_GETFOCUSBORDERHEIGHT, 0, &ends, 0);
-        const SIZE line{Zoomed(static_cast<int>(sides), look.Zoom), Zoomed(static_cast<int>(ends), look.Zoom)};
+        const SIZE line{look.FocusLine, look.FocusLine};
         // Thicker lines grow outwards, clear of the text.
         RECT frame{label.left - static_cast<int>(line.cx), label.top - static_cast<int>(line.cy) + 1,
                    label.right + static_cast<int>(line.cx), label.bottom + static_cast<int>(line.cy) - 1};

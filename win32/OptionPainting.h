@@ -1,14 +1,15 @@
 #pragma once
 
-#include "layout/Zoom.h"
-
 #include <windows.h>
 
-// How large an option's parts are drawn: the indicator's side in pixels, and the
-// zoom in percent, by which the desktop's focus rectangle lines are widened.
+// How large an option's parts are drawn, in pixels: the indicator's side, the gap
+// between it and the text, and the focus rectangle's lines.
 struct TOptionLook {
     int Indicator = 0;
-    int Zoom = NormalZoom;
+    int Gap = 0;
+    int FocusLine = 1;
+
+    friend bool operator==(const TOptionLook&, const TOptionLook&) = default;
 };
 
 // An option of a radio group painted as the desktop paints a radio button, with

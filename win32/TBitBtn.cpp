@@ -4,13 +4,14 @@
 #include "win32/Appearance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 TBitBtn::TBitBtn(HWND parent, const TControlLayout& design, RECT bounds, HFONT font)
     : TButton(parent, design, bounds, font, BS_OWNERDRAW)
 {}
 
-void TBitBtn::Draw(const DRAWITEMSTRUCT& item, int dpi, COLORREF glyphColour) const
+void TBitBtn::Draw(const DRAWITEMSTRUCT& item, const TWindowGeometry& geometry, int dpi, COLORREF glyphColour) const
 {
     HDC dc = item.hDC;
     RECT face = item.rcItem;
@@ -24,20 +25,21 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item, int dpi, COLORREF glyphColour) co
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
 
-    const int glyph = Scale(CancelGlyph.Size, dpi);
-    const int gap = Scale(CancelGlyph.Gap, dpi);
+    const int glyph = geometry.CancelGlyph;
+    const int gap = geometry.CancelGap;
     const int shift = pushed ? 1 : 0;
     const int left = (face.left + face.right - (glyph + gap + text.cx)) / 2 + shift;
     const int top = (face.top + face.bottom) / 2 + shift - glyph / 2;
 
-    HPEN pen = CreatePen(PS_SOLID, std::max(CancelGlyph.Stroke, Scale(CancelGlyph.Stroke, dpi)), glyphColour);
+    // A geometric pen, for the flat ends; its points are whole pixels.
+    const LOGBRUSH ink{BS_SOLID, glyphColour, 0};
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER,
+                            static_cast<DWORD>(std::lround(CancelStroke(glyph))), &ink, 0, nullptr);
     HGDIOBJ previousPen = SelectObject(dc, pen);
-    // A corner 1 is the square's last pixel; LineTo leaves out the end point, so
-    // each stroke runs one pixel on.
-    const auto at = [&](int origin, int corner) { return origin + corner * (glyph - 1); };
-    for (const auto& [x0, y0, x1, y1] : CancelGlyph.Lines) {
-        MoveToEx(dc, at(left, x0), at(top, y0), nullptr);
-        LineTo(dc, at(left, x1) + (x1 > x0) - (x1 < x0), at(top, y1) + (y1 > y0) - (y1 < y0));
+    for (const TGlyphLine& line : CancelLines(glyph)) {
+        MoveToEx(dc, left + static_cast<int>(std::lround(line.From.X)),
+                 top + static_cast<int>(std::lround(line.From.Y)), nullptr);
+        LineTo(dc, left + static_cast<int>(std::lround(line.To.X)), top + static_cast<int>(std::lround(line.To.Y)));
     }
     SelectObject(dc, previousPen);
     DeleteObject(pen);

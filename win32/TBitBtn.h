@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/WindowGeometry.h"
 #include "win32/TButton.h"
 
 // The window's cancel button: a push button that shows the cancel glyph, a red
@@ -9,6 +10,7 @@ class TBitBtn : public TButton {
 public:
     TBitBtn(HWND parent, const TControlLayout& design, RECT bounds, HFONT font);
 
-    // glyphColour: the cross's.
-    void Draw(const DRAWITEMSTRUCT& item, int dpi, COLORREF glyphColour) const;
+    // Where the window's geometry puts the cross and its caption; glyphColour: the
+    // cross's; dpi: the desktop's focus rectangle's inset grows with it.
+    void Draw(const DRAWITEMSTRUCT& item, const TWindowGeometry& geometry, int dpi, COLORREF glyphColour) const;
 };

@@ -9,21 +9,6 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"TForm1";
 
-// The system dpi, or the screen's own where the system can tell per screen.
-int ScreenDpi()
-{
-    using GetDpiForSystemFunction = UINT(WINAPI*)();
-    if (HMODULE user32 = GetModuleHandleW(L"user32.dll")) {
-        if (auto getDpi = reinterpret_cast<GetDpiForSystemFunction>(
-                reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForSystem"))))
-            return static_cast<int>(getDpi());
-    }
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
-
 TBounds ToBounds(RECT rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
 
 void RegisterFormClass()
@@ -44,19 +29,45 @@ void RegisterFormClass()
     (void)registered;
 }
 
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL;
+
 }  // namespace
 
-TForm::TForm(TBounds outer, const std::wstring& caption) : design_(outer), dpi_(ScreenDpi())
+// The system dpi, or the screen's own where the system can tell per screen.
+int TForm::ScreenDpi()
+{
+    using GetDpiForSystemFunction = UINT(WINAPI*)();
+    if (HMODULE user32 = GetModuleHandleW(L"user32.dll")) {
+        if (auto getDpi = reinterpret_cast<GetDpiForSystemFunction>(
+                reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForSystem"))))
+            return static_cast<int>(getDpi());
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+TScreenMetrics TForm::ScreenMetrics(int dpi)
+{
+    // The caption and borders only: the scroll bars come and go inside the frame.
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    UINT focusLine = 1;
+    SystemParametersInfoW(SPI_GETFOCUSBORDERWIDTH, 0, &focusLine, 0);
+    return {dpi, {frame.right - frame.left, frame.bottom - frame.top}, static_cast<int>(focusLine)};
+}
+
+TForm::TForm(TBounds outer, const std::wstring& caption) : dpi_(ScreenDpi())
 {
     RegisterFormClass();
-    const RECT scaled = ScaleBounds(outer, dpi_);
+    const RECT placed{outer.Left, outer.Top, outer.Left + outer.Width, outer.Top + outer.Height};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromRect(&scaled, MONITOR_DEFAULTTONEAREST), &monitor);
-    const TBounds fitted = FitToWorkArea(ToBounds(scaled), ToBounds(monitor.rcWork));
-    handle_ = CreateWindowExW(0, ClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, fitted.Left,
-                              fitted.Top, fitted.Width, fitted.Height, nullptr, nullptr, GetModuleHandleW(nullptr),
-                              nullptr);
+    GetMonitorInfoW(MonitorFromRect(&placed, MONITOR_DEFAULTTONEAREST), &monitor);
+    const TBounds fitted = FitToWorkArea(outer, ToBounds(monitor.rcWork));
+    handle_ = CreateWindowExW(0, ClassName, caption.c_str(), FormStyle, fitted.Left, fitted.Top, fitted.Width,
+                              fitted.Height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::Dispatch));
 }
@@ -69,22 +80,11 @@ TForm::~TForm()
     }
 }
 
-RECT TForm::ClientBounds(TBounds design) const
+RECT TForm::Scrolled(TBounds placed) const
 {
-    RECT bounds = ScaleBounds(design, Dpi());
-    OffsetRect(&bounds, -scroll_.x, -scroll_.y);
-    return bounds;
-}
-
-POINT TForm::ClientPoint(int left, int top) const
-{
-    return {Scale(left, Dpi()) - scroll_.x, Scale(top, Dpi()) - scroll_.y};
-}
-
-void TForm::SetContentExtent(int width, int height)
-{
-    extent_ = {width, height};
-    UpdateScrollBars();
+    const int left = placed.Left - static_cast<int>(scroll_.x);
+    const int top = placed.Top - static_cast<int>(scroll_.y);
+    return {left, top, left + placed.Width, top + placed.Height};
 }
 
 void TForm::UpdateScrollBars()
@@ -92,7 +92,7 @@ void TForm::UpdateScrollBars()
     RECT client{};
     GetClientRect(handle_, &client);
     const int bars[] = {SB_HORZ, SB_VERT};
-    const int extents[] = {Scale(static_cast<int>(extent_.cx), Dpi()), Scale(static_cast<int>(extent_.cy), Dpi())};
+    const int extents[] = {extent_.Width, extent_.Height};
     const int pages[] = {client.right, client.bottom};
     const LONG positions[] = {scroll_.x, scroll_.y};
     for (int i = 0; i < 2; ++i) {
@@ -177,21 +177,20 @@ TBounds TForm::WorkArea() const
     return ToBounds(monitor.rcWork);
 }
 
-void TForm::SetZoom(int percent)
+void TForm::SetZoom(int percent, TBounds zoomed)
 {
     if (percent == zoom_)
         return;
-    const int before = Dpi();
+    const int before = zoom_;
     zoom_ = percent;
     DpiChanged();
-    // The same part of the contents stays in view, as far as the new range lets it.
-    scroll_ = {MulDiv(scroll_.x, Dpi(), before), MulDiv(scroll_.y, Dpi(), before)};
+    scroll_ = {ScrollAfterZoom(static_cast<int>(scroll_.x), before, zoom_),
+               ScrollAfterZoom(static_cast<int>(scroll_.y), before, zoom_)};
     if (!IsZoomed(handle_) && !IsIconic(handle_)) {
         RECT window{};
         GetWindowRect(handle_, &window);
-        const RECT scaled = ScaleBounds(design_, Dpi());
-        if (const std::optional<TBounds> outer = zoomPlacement_.Place(
-                zoom_, ToBounds(window), scaled.right - scaled.left, scaled.bottom - scaled.top, WorkArea()))
+        if (const std::optional<TBounds> outer = zoomPlacement_.Place(zoom_, ToBounds(window), zoomed.Width,
+                                                                      zoomed.Height, WorkArea()))
             SetWindowPos(handle_, nullptr, outer->Left, outer->Top, outer->Width, outer->Height,
                          SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -231,7 +230,7 @@ LRESULT TForm::FormProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEWHEEL: {
         RECT client{};
         GetClientRect(handle_, &client);
-        const int bottom = std::max(0, Scale(static_cast<int>(extent_.cy), Dpi()) - static_cast<int>(client.bottom));
+        const int bottom = std::max(0, extent_.Height - static_cast<int>(client.bottom));
         const int step = GET_WHEEL_DELTA_WPARAM(wParam) * Scale(48, Dpi()) / WHEEL_DELTA;
         ScrollTo(static_cast<int>(scroll_.x), std::clamp(static_cast<int>(scroll_.y) - step, 0, bottom));
         return 0;

@@ -1,7 +1,6 @@
 #include "win32/TRadioGroup.h"
 
 #include "layout/OptionCells.h"
-#include "layout/OptionIndicator.h"
 #include "win32/Appearance.h"
 #include "win32/ControlHook.h"
 #include "win32/Placement.h"
@@ -104,10 +103,9 @@ RECT TRadioGroup::OptionBounds(RECT bounds, int lineHeight, int index) const
             group.Top + cell.Top + cell.Height};
 }
 
-void TRadioGroup::LayOut(RECT bounds, HFONT font, int lineHeight, int dpi, int zoom)
+void TRadioGroup::LayOut(RECT bounds, HFONT font, int lineHeight, const TOptionLook& look)
 {
-    const TOptionLook look{Scale(OptionIndicatorPixels, dpi), zoom};
-    const bool restyled = look.Indicator != look_.Indicator || look.Zoom != look_.Zoom;
+    const bool restyled = look != look_;
     look_ = look;
     PlaceControl(frame_, bounds, font);
     for (int i = 0; i < OptionCount(); ++i) {

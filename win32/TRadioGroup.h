@@ -37,9 +37,9 @@ public:
     // Until set, the block shows the window's colour.
     std::optional<TColor> Color;
 
-    // bounds: the block in client pixels; lineHeight: of font; dpi: the screen's
-    // times the zoom, of which the indicators and focus rectangles are drawn.
-    void LayOut(RECT bounds, HFONT font, int lineHeight, int dpi, int zoom);
+    // bounds: the block in client pixels; lineHeight: of font; look: how large
+    // its options' indicators, gaps and focus lines are drawn.
+    void LayOut(RECT bounds, HFONT font, int lineHeight, const TOptionLook& look);
 
 private:
     RECT OptionBounds(RECT bounds, int lineHeight, int index) const;

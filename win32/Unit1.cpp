@@ -1,26 +1,26 @@
 #include "win32/Unit1.h"
 
+#include "form/MenuPlace.h"
 #include "form/SpokenText.h"
+#include "form/ViewChanges.h"
 #include "form/Words.h"
 #include "form/ZoomMenu.h"
 #include "layout/CancelGlyph.h"
-#include "layout/FormGeometry.h"
+#include "layout/WindowGeometry.h"
+#include "layout/Zoom.h"
 #include "win32/Appearance.h"
 #include "win32/ControlHook.h"
 #include "win32/HandlerGuard.h"
 #include "win32/KeyPress.h"
 #include "win32/Placement.h"
 #include "win32/Text.h"
+#include "win32/ZoomCommand.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
 
 namespace {
-
-// The zoom menu's commands, in the system menu too: below the system's own
-// 0xF000, the four low bits left to it.
-constexpr UINT ZoomCommand(std::size_t item) { return static_cast<UINT>(item + 1) * 0x0010; }
 
 std::wstring MenuText(const TZoomMenuItem& item) { return Widen(item.Words) + L'\t' + Widen(item.Keys); }
 
@@ -35,7 +35,7 @@ void AppendZoomMenu(HMENU menu, int zoom)
 }  // namespace
 
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
-    : TForm(layout.Window, Widen(layout.Caption)),
+    : TForm(WindowGeometry(layout, NormalZoom, ScreenMetrics(ScreenDpi())).Outer, Widen(layout.Caption)),
       form_(quiz, layout),
       palette_(layout.Color),
       font_(layout.Font)
@@ -44,9 +44,10 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
     // the start moves none of them a second time before the window shows.
     font_.SetDpi(Dpi());
     CreateControls(quiz);
-    const TBounds extent = ContentExtent(layout);
-    SetContentExtent(extent.Width, extent.Height);
+    // The controls are made showing the form's first view.
+    shown_ = form_.View();
     LayOut();
+    UpdateScrollBars();
     lastFocus_ = BitBtn1->Handle();
     AddZoomMenu();
 }
@@ -70,30 +71,33 @@ void TForm1::CreateControls(const TQuiz& quiz)
                                                    &RadioGroup4, &RadioGroup5, &RadioGroup6};
     const std::size_t blocks = std::min(static_cast<std::size_t>(form_.BlockCount()), std::size(named));
     const int lineHeight = LineHeight(font_.Handle());
+    const TWindowGeometry geometry = Geometry();
     const auto createRadioGroup = [&](std::size_t q) {
         *named[q] = std::make_unique<TRadioGroup>(form, quiz.Questions[q], layout.RadioGroups[q],
-                                                  ClientBounds(layout.RadioGroups[q].Bounds), font_.Handle(),
-                                                  lineHeight);
+                                                  Scrolled(geometry.Blocks[q]), font_.Handle(), lineHeight);
         groups_.push_back(named[q]->get());
     };
 
     // Created in the design's order, which is also the order a screen reader reads.
     createRadioGroup(0);
-    const auto corner = [&](const TLabelLayout& label) { return ClientPoint(label.Bounds.Left, label.Bounds.Top); };
-    Label1 = std::make_unique<TLabel>(form, layout.Label1, false, corner(layout.Label1), Dpi());
+    const auto corner = [&](TBounds placed) {
+        const RECT scrolled = Scrolled(placed);
+        return POINT{scrolled.left, scrolled.top};
+    };
+    Label1 = std::make_unique<TLabel>(form, layout.Label1, false, corner(geometry.Label1), Dpi());
     for (std::size_t q = 1; q < blocks; ++q)
         createRadioGroup(q);
-    Panel1 = std::make_unique<TPanel>(form, layout.Panel1, ClientBounds(layout.Panel1.Bounds), Dpi());
-    Label11 = std::make_unique<TLabel>(form, layout.Label11, true, corner(layout.Label11), Dpi());
-    BitBtn1 = std::make_unique<TBitBtn>(form, layout.BitBtn1, ClientBounds(layout.BitBtn1.Bounds), font_.Handle());
-    Button1 = std::make_unique<TButton>(form, layout.Button1, ClientBounds(layout.Button1.Bounds), font_.Handle());
+    Panel1 = std::make_unique<TPanel>(form, layout.Panel1, Scrolled(geometry.Panel1), Dpi());
+    Label11 = std::make_unique<TLabel>(form, layout.Label11, true, corner(geometry.Label11), Dpi());
+    BitBtn1 = std::make_unique<TBitBtn>(form, layout.BitBtn1, Scrolled(geometry.BitBtn1), font_.Handle());
+    Button1 = std::make_unique<TButton>(form, layout.Button1, Scrolled(geometry.Button1), font_.Handle());
     announcer_ = std::make_unique<TAnnouncer>(form);
 
     for (std::size_t q = 0; q < groups_.size(); ++q) {
         for (int i = 0; i < groups_[q]->OptionCount(); ++i)
             stops_.Add({TFocusTarget::Option, static_cast<int>(q), i}, groups_[q]->Option(i));
     }
-    stops_.Add({TFocusTarget::Tally}, Label11->Handle());
+    stops_.Add({TFocusTarget::Label11}, Label11->Handle());
     stops_.Add({TFocusTarget::BitBtn1}, BitBtn1->Handle());
     stops_.Add({TFocusTarget::Button1}, Button1->Handle());
 
@@ -150,9 +154,11 @@ bool TForm1::ContextMenu(HWND clicked, LPARAM at)
     const POINT screen{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
     POINT client = screen;
     ScreenToClient(Handle(), &client);
-    // The background only: a control's own click is the control's.
-    if (ChildWindowFromPointEx(Handle(), client, CWP_SKIPINVISIBLE) == Handle())
-        ShowZoomMenu(screen);
+    const TMenuRequest click{TMenuRequest::TBy::RightClick,
+                             {screen.x, screen.y},
+                             ChildWindowFromPointEx(Handle(), client, CWP_SKIPINVISIBLE) != Handle()};
+    if (const std::optional<TMenuPoint> place = MenuPlace(click, std::nullopt, {}))
+        ShowZoomMenu({place->X, place->Y});
     return true;
 }
 
@@ -168,13 +174,17 @@ void TForm1::ShowZoomMenu(POINT at)
 
 void TForm1::OpenMenu()
 {
+    const auto onScreen = [](HWND window) {
+        RECT bounds{};
+        GetClientRect(window, &bounds);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&bounds), 2);
+        return TBounds{bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
+    };
     HWND focus = GetFocus();
-    HWND at = focus && IsChild(Handle(), focus) ? focus : Handle();
-    RECT bounds{};
-    GetClientRect(at, &bounds);
-    POINT centre{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
-    ClientToScreen(at, &centre);
-    ShowZoomMenu(centre);
+    const std::optional<TBounds> focused = focus && IsChild(Handle(), focus) ? std::optional(onScreen(focus))
+                                                                             : std::nullopt;
+    if (const std::optional<TMenuPoint> place = MenuPlace({}, focused, onScreen(Handle())))
+        ShowZoomMenu({place->X, place->Y});
 }
 
 void TForm1::DpiChanged()
@@ -183,21 +193,26 @@ void TForm1::DpiChanged()
         font->SetDpi(Dpi());
 }
 
+TWindowGeometry TForm1::Geometry() const { return WindowGeometry(form_.Layout(), Zoom(), Screen()); }
+
 void TForm1::LayOut()
 {
-    const TFormLayout& layout = form_.Layout();
+    const TWindowGeometry geometry = Geometry();
+    SetContentExtent(geometry.Content);
     const int lineHeight = LineHeight(font_.Handle());
-    for (TRadioGroup* group : groups_)
-        group->LayOut(ClientBounds(group->Design().Bounds), font_.Handle(), lineHeight, Dpi(), Zoom());
-    for (TLabel* label : {Label1.get(), Label11.get()}) {
-        const POINT corner = ClientPoint(label->Design().Bounds.Left, label->Design().Bounds.Top);
-        label->LayOut(corner.x, corner.y);
+    const TOptionLook look{geometry.Indicator, geometry.IndicatorGap, geometry.FocusLine};
+    for (std::size_t q = 0; q < groups_.size(); ++q)
+        groups_[q]->LayOut(Scrolled(geometry.Blocks[q]), font_.Handle(), lineHeight, look);
+    for (const auto& [label, placed] :
+         {std::pair{Label1.get(), geometry.Label1}, std::pair{Label11.get(), geometry.Label11}}) {
+        const RECT corner = Scrolled(placed);
+        label->LayOut(corner.left, corner.top);
     }
-    PlaceControl(Panel1->Handle(), ClientBounds(layout.Panel1.Bounds), Panel1->Font().Handle());
-    PlaceControl(BitBtn1->Handle(), ClientBounds(layout.BitBtn1.Bounds), font_.Handle());
-    PlaceControl(Button1->Handle(), ClientBounds(layout.Button1.Bounds), font_.Handle());
+    PlaceControl(Panel1->Handle(), Scrolled(geometry.Panel1), Panel1->Font().Handle());
+    PlaceControl(BitBtn1->Handle(), Scrolled(geometry.BitBtn1), font_.Handle());
+    PlaceControl(Button1->Handle(), Scrolled(geometry.Button1), font_.Handle());
     for (std::size_t q = 0; q < marks_.size(); ++q)
-        PlaceControl(marks_[q]->Handle(), ClientBounds(form_.View().Blocks[q].Mark), font_.Handle());
+        PlaceControl(marks_[q]->Handle(), Scrolled(geometry.Marks[q]), font_.Handle());
 }
 
 void TForm1::RadioGroup1Click(HWND) { Show(form_.SelectOption(0, RadioGroup1->ItemIndex())); }
@@ -212,42 +227,50 @@ void TForm1::BitBtn1Click(HWND) { Show(form_.ResetTest()); }
 
 void TForm1::Show(const TFormView& view)
 {
+    using TWhat = TViewChange::TWhat;
     bool repaint = false;
-    bool marksMade = false;
-    for (std::size_t q = 0; q < groups_.size() && q < view.Blocks.size(); ++q) {
-        const TBlockView& block = view.Blocks[q];
-        TRadioGroup& group = *groups_[q];
-        group.SetItemIndex(block.ItemIndex);
-        repaint = repaint || group.Color != block.Fill;
-        group.Color = block.Fill;
-        if (block.Verdict) {
-            if (q >= marks_.size()) {
-                marks_.push_back(std::make_unique<TVerdictMark>(Handle()));
-                marksMade = true;
-            }
-            marks_[q]->SetVerdict(*block.Verdict);
+    for (const TViewChange& change : ViewChanges(shown_ ? &*shown_ : nullptr, view)) {
+        const auto q = static_cast<std::size_t>(change.Block);
+        if (change.Block >= 0 && q >= groups_.size())
+            continue;
+        switch (change.What) {
+        case TWhat::Zoom:
+            SetZoom(view.Zoom, WindowGeometry(form_.Layout(), view.Zoom, Screen()).Outer);
+            EnableZoomMenu();
+            break;
+        case TWhat::Selection: groups_[q]->SetItemIndex(view.Blocks[q].ItemIndex); break;
+        case TWhat::Verdict:
+            ShowVerdict(q, view.Blocks[q]);
+            repaint = true;
+            break;
+        case TWhat::BlockTexts:
+            if (!view.Blocks[q].Description.empty())
+                notes_.SetDescription(groups_[q]->Frame(), Widen(view.Blocks[q].Description));
+            break;
+        case TWhat::Tally: Label11->SetCaption(Widen(view.Tally)); break;
+        case TWhat::GradeColour:
+            Panel1->FontColor = view.GradeColour;
+            InvalidateRect(Panel1->Handle(), nullptr, TRUE);
+            break;
+        case TWhat::Grade: Panel1->SetCaption(Widen(view.Grade)); break;
+        case TWhat::Announcement: announcer_->Announce(Widen(view.Announcement)); break;
         }
-        if (!block.Description.empty())
-            notes_.SetDescription(group.Frame(), Widen(block.Description));
     }
-    if (marksMade)
-        LayOut();
-    if (const std::wstring tally = Widen(view.Tally); tally != Label11->Caption())
-        Label11->SetCaption(tally);
-    // The colour first: the grade word never shows in the colour of the grade before.
-    if (Panel1->FontColor != view.GradeColour) {
-        Panel1->FontColor = view.GradeColour;
-        InvalidateRect(Panel1->Handle(), nullptr, TRUE);
-    }
-    if (const std::wstring grade = Widen(view.Grade); grade != Panel1->Caption())
-        Panel1->SetCaption(grade);
-    if (view.Zoom != Zoom()) {
-        SetZoom(view.Zoom);
-        EnableZoomMenu();
-    }
+    shown_ = view;
     if (repaint)
         RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    announcer_->Announce(Widen(view.Announcement));
+}
+
+// The block's fill, and its tick or cross, made at the first end of test.
+void TForm1::ShowVerdict(std::size_t question, const TBlockView& block)
+{
+    groups_[question]->Color = block.Fill;
+    if (!block.Verdict)
+        return;
+    while (marks_.size() <= question)
+        marks_.push_back(std::make_unique<TVerdictMark>(Handle()));
+    marks_[question]->SetVerdict(*block.Verdict);
+    LayOut();
 }
 
 // A click on a control, from the mouse or from the key that presses it alike.
@@ -291,7 +314,14 @@ void TForm1::FocusControl(HWND control)
     ScrollIntoView(control);
 }
 
-void TForm1::FocusStop(const TTabStop& stop, TFocusMove) { FocusControl(stops_.ControlOf(stop)); }
+void TForm1::FocusStop(const TTabStop& stop, TFocusMove)
+{
+    HWND control = stops_.ControlOf(stop);
+    SetFocus(control);
+    lastFocus_ = control;
+}
+
+void TForm1::BringIntoView(const TTabStop& stop) { ScrollIntoView(stops_.ControlOf(stop)); }
 
 void TForm1::ClickStop(const TTabStop& stop) { Command(stops_.ControlOf(stop), BN_CLICKED); }
 
@@ -311,7 +341,7 @@ bool TForm1::PreTranslateMessage(const MSG& message)
     if ((message.message == WM_KEYUP || message.message == WM_SYSKEYUP) && message.wParam == VK_APPS)
         return true;
     const std::optional<TKeyPress> key = ToKeyPress(message);
-    return key && CarryOut(form_.Key(*key, stops_.StopOf(GetFocus())), *key, form_, *this);
+    return key && CarryOut(form_.Key(*key, stops_.StopOf(GetFocus())), form_, *this);
 }
 
 void TForm1::PaintBackground(HDC dc)
@@ -319,9 +349,10 @@ void TForm1::PaintBackground(HDC dc)
     RECT client{};
     GetClientRect(Handle(), &client);
     std::vector<std::pair<RECT, TColor>> painted;
-    for (const TRadioGroup* group : groups_) {
-        if (group->Color)
-            painted.emplace_back(ClientBounds(group->Design().Bounds), *group->Color);
+    const TWindowGeometry geometry = Geometry();
+    for (std::size_t q = 0; q < groups_.size(); ++q) {
+        if (groups_[q]->Color)
+            painted.emplace_back(Scrolled(geometry.Blocks[q]), *groups_[q]->Color);
     }
     palette_.PaintBackground(dc, client, painted);
 }
@@ -345,7 +376,7 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item)
     if (item.hwndItem == Panel1->Handle())
         Panel1->Draw(item, palette_.GroundRgb(Panel1->Design().Color), palette_.Rgb(Panel1->FontColor), Dpi());
     else if (item.hwndItem == BitBtn1->Handle())
-        BitBtn1->Draw(item, Dpi(), palette_.Rgb(TColor{CancelGlyph.Rgb}));
+        BitBtn1->Draw(item, Geometry(), Dpi(), palette_.Rgb(TColor{CancelGlyph.Rgb}));
     for (const auto& mark : marks_) {
         if (item.hwndItem == mark->Handle())
             mark->Draw(item, palette_.WindowBrush(), palette_.Rgb(clWindowText));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form/FocusStops.h"
-#include "form/KeyActions.h"
+#include "form/StopControls.h"
+#include "form/KeyExecution.h"
 #include "form/TQuizForm.h"
 #include "win32/AccessibleNotes.h"
 #include "win32/TAnnouncer.h"
@@ -16,6 +16,7 @@
 #include "win32/TVerdictMark.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The quiz window of both programs on Windows; they differ only in the quiz and
@@ -67,7 +68,9 @@ private:
     static LRESULT ObjectRequestProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* form);
 
     void CreateControls(const TQuiz& quiz);
+    TWindowGeometry Geometry() const;
     void Show(const TFormView& view);
+    void ShowVerdict(std::size_t question, const TBlockView& block);
     void Command(HWND control, WORD code);
     void FocusControl(HWND control);
     void DrawItem(const DRAWITEMSTRUCT& item);
@@ -80,6 +83,7 @@ private:
     void ShowZoomMenu(POINT at);
 
     void FocusStop(const TTabStop& stop, TFocusMove move) override;
+    void BringIntoView(const TTabStop& stop) override;
     void ClickStop(const TTabStop& stop) override;
     void ShowView(const TFormView& view) override { Show(view); }
     void OpenMenu() override;
@@ -89,8 +93,9 @@ private:
     TFont font_;
     std::vector<TRadioGroup*> groups_;
     std::vector<std::unique_ptr<TVerdictMark>> marks_;  // made at the first end of test
-    TFocusStops<HWND> stops_;
+    TStopControls<HWND> stops_;
     TAccessibleNotes notes_;
     std::unique_ptr<TAnnouncer> announcer_;  // made after the controls: read last
     HWND lastFocus_ = nullptr;
+    std::optional<TFormView> shown_;  // none before the first
 };

@@ -38,18 +38,11 @@ private:
         {
             QPainter painter(&pixmap);
             painter.setRenderHint(QPainter::Antialiasing);
-            // The glyph's square, scaled to the pixmap, with the stroke kept inside it.
             const qreal side = std::min(pixmap.width(), pixmap.height());
-            const qreal unit = side / CancelGlyph.Size;
-            const qreal stroke = CancelGlyph.Stroke * unit;
-            const QRectF square((pixmap.width() - side) / 2 + stroke / 2, (pixmap.height() - side) / 2 + stroke / 2,
-                                side - stroke, side - stroke);
-            painter.setPen(QPen(QColor::fromRgb(CancelGlyph.Rgb), stroke, Qt::SolidLine, Qt::FlatCap));
-            const auto corner = [&](int x, int y) {
-                return QPointF(square.left() + x * square.width(), square.top() + y * square.height());
-            };
-            for (const auto& line : CancelGlyph.Lines)
-                painter.drawLine(corner(line[0], line[1]), corner(line[2], line[3]));
+            painter.translate((pixmap.width() - side) / 2, (pixmap.height() - side) / 2);
+            painter.setPen(QPen(QColor::fromRgb(CancelGlyph.Rgb), CancelStroke(side), Qt::SolidLine, Qt::FlatCap));
+            for (const TGlyphLine& line : CancelLines(side))
+                painter.drawLine(QPointF(line.From.X, line.From.Y), QPointF(line.To.X, line.To.Y));
         }
         pixmap.setDevicePixelRatio(scale);
         drawn_.emplace(key, pixmap);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/FormKeys.h"
+#include "form/KeyDecision.h"
 
 class QKeyEvent;
 

@@ -48,21 +48,6 @@ void EnableFractionalScaling()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-QPixmap UnscaledPixmap(const QIcon& icon, QSize size)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return icon.pixmap(size, 1.0);
-#else
-    // Qt 5 takes the density from the application, and takes none while high-density
-    // pixmaps are off.
-    const bool highDensity = QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, false);
-    QPixmap pixmap = icon.pixmap(size);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, highDensity);
-    return pixmap;
-#endif
-}
-
 int LineHeight(const QFont& font)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)

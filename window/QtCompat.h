@@ -1,19 +1,14 @@
 #pragma once
 
-// What Qt 5.15 and Qt 6 spell differently, in one place: the window layer and its
-// tests are written once, against these.
+// What Qt 5.15 and Qt 6 spell differently, in one place: the window layer is written
+// once, against these. What only the tests use is in tests/QtTestCompat.h.
 
 #include <QAccessibleInterface>
 #include <QFont>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImage>
-#include <QKeySequence>
-#include <QMetaType>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPointF>
-#include <QSizeF>
 #include <QString>
 #include <QtGlobal>
 
@@ -61,36 +56,3 @@ public:
 protected:
     virtual QPixmap Drawn(QSize size, qreal scale) = 0;
 };
-
-// An icon's picture of `size` at one device pixel per pixel, whatever the screen.
-QPixmap UnscaledPixmap(const QIcon& icon, QSize size);
-
-// An image's size in the logical pixels it covers.
-inline QSizeF LogicalSize(const QImage& image) { return QSizeF(image.size()) / image.devicePixelRatio(); }
-
-// A key with its modifiers, as one value.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-using TKeyChord = QKeyCombination;
-#else
-class TKeyChord {
-public:
-    constexpr TKeyChord(Qt::Key key = Qt::Key_unknown) : key_(key) {}
-    constexpr TKeyChord(Qt::KeyboardModifiers modifiers, Qt::Key key) : modifiers_(modifiers), key_(key) {}
-    constexpr Qt::KeyboardModifiers keyboardModifiers() const { return modifiers_; }
-    constexpr Qt::Key key() const { return key_; }
-
-private:
-    Qt::KeyboardModifiers modifiers_;
-    Qt::Key key_;
-};
-Q_DECLARE_METATYPE(TKeyChord)
-#endif
-
-inline QKeySequence ToKeySequence(TKeyChord chord)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QKeySequence(chord);
-#else
-    return QKeySequence(static_cast<int>(chord.keyboardModifiers()) | chord.key());
-#endif
-}

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 // A push button as the classic desktop's: never a default button, and a Tab stop.
-// Which keys press it is the window's decision (form/FormKeys.h).
+// Which keys press it is the window's decision (form/KeyDecision.h).
 class TButton : public QPushButton {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 
 #include "layout/WindowFrame.h"
 #include "layout/WorkArea.h"
-#include "layout/Zoom.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -38,7 +37,7 @@ TBounds WorkAreaAt(TBounds outer)
 
 }  // namespace
 
-TForm::TForm(TBounds designed) : designed_(designed)
+TForm::TForm(TBounds designed)
 {
     const TBounds outer = FitToWorkArea(designed, WorkAreaAt(designed));
     outerSize_ = QSize(outer.Width, outer.Height);
@@ -63,26 +62,29 @@ void TForm::SetColor(const QColor& colour)
     setPalette(own);
 }
 
-void TForm::FitContents(TBounds extent)
+TExtent TForm::Frame() const
 {
-    Client()->setMinimumSize(extent.Left + extent.Width, extent.Top + extent.Height);
+    if (!isVisible())
+        return {};
+    const QSize frame = frameGeometry().size() - size();
+    return {frame.width(), frame.height()};
 }
 
-void TForm::FitZoomed(int percent)
+void TForm::FitContents(TExtent extent) { Client()->setMinimumSize(extent.Width, extent.Height); }
+
+void TForm::FitZoomed(int percent, TBounds zoomed)
 {
     if (!isVisible() || windowState() != Qt::WindowNoState)
         return;
     const QRect outer = frameGeometry();
-    const QSize frame = outer.size() - size();
-    const int width = Zoomed(designed_.Width - frame.width(), percent) + frame.width();
-    const int height = Zoomed(designed_.Height - frame.height(), percent) + frame.height();
+    const TExtent frame = Frame();
     const std::optional<TBounds> placed = zoomPlacement_.Place(
-        percent, {outer.x(), outer.y(), outer.width(), outer.height()}, width, height,
-        WorkAreaAt({outer.x(), outer.y(), width, height}));
+        percent, {outer.x(), outer.y(), outer.width(), outer.height()}, zoomed.Width, zoomed.Height,
+        WorkAreaAt({outer.x(), outer.y(), zoomed.Width, zoomed.Height}));
     if (!placed)
         return;
     move(placed->Left, placed->Top);
-    resize(placed->Width - frame.width(), placed->Height - frame.height());
+    resize(placed->Width - frame.Width, placed->Height - frame.Height);
 }
 
 bool TForm::event(QEvent* event)

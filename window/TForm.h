@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/TFormLayout.h"
+#include "layout/WindowFrame.h"
 #include "layout/ZoomPlacement.h"
 
 #include <QScrollArea>
@@ -18,11 +19,13 @@ public:
     void SetColor(const QColor& colour);
     QColor Color() const { return palette().color(QPalette::Window); }
 
+    // The window manager's frame around the client, in logical pixels; none until drawn.
+    TExtent Frame() const;
     // The scroll range: how far the controls reach, in client coordinates.
-    void FitContents(TBounds extent);
-    // The window at `percent` of its designed size, as far as the work area allows;
-    // back at the design's size it stands where and as large as it was before.
-    void FitZoomed(int percent);
+    void FitContents(TExtent extent);
+    // The window at `percent` of the design's size, `outer` large, as far as the work
+    // area allows; back at the design's size it stands where and as large as it was before.
+    void FitZoomed(int percent, TBounds outer);
 
 protected:
     bool event(QEvent* event) override;
@@ -30,7 +33,6 @@ protected:
 private:
     void TakeOuterSize();
 
-    TBounds designed_;
     TZoomPlacement zoomPlacement_;
     QSize outerSize_;
     bool outerSizeTaken_ = false;

@@ -69,13 +69,11 @@ int TRadioGroup::IndexOf(const QWidget* widget) const
     return -1;
 }
 
-void TRadioGroup::SetZoom(int percent)
+void TRadioGroup::SetZoom(int percent, int indicatorGap)
 {
-    if (percent == zoom_)
-        return;
     zoom_ = percent;
     for (TRadioOption* option : options_)
-        option->SetZoom(percent);
+        option->SetZoom(percent, indicatorGap);
     LayOutOptions();
     update();
 }

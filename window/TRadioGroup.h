@@ -32,9 +32,10 @@ public:
     // even one the same as the last.
     void SetAccessibleTexts(const QString& name, const QString& description);
 
-    // Its frame, caption and options at `percent` of the design's size; its font
-    // and bounds are the window's to set.
-    void SetZoom(int percent);
+    // Its frame, caption and options at `percent` of the design's size, each
+    // option's text `indicatorGap` pixels from its indicator; its font and bounds
+    // are the window's to set.
+    void SetZoom(int percent, int indicatorGap);
     int Zoom() const { return zoom_; }
 
     int OptionCount() const { return static_cast<int>(options_.size()); }

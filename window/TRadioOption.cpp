@@ -25,11 +25,12 @@ TRadioOption::TRadioOption(const QString& text, QWidget* parent) : QRadioButton(
 
 bool TRadioOption::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
-void TRadioOption::SetZoom(int percent)
+void TRadioOption::SetZoom(int percent, int indicatorGap)
 {
-    if (percent == zoom_)
+    if (percent == zoom_ && indicatorGap == indicatorGap_)
         return;
     zoom_ = percent;
+    indicatorGap_ = indicatorGap;
     UpdateShownText();
 }
 
@@ -47,9 +48,8 @@ QRect TRadioOption::IndicatorRect() const
 
 QRect TRadioOption::TextRect() const
 {
-    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
     QRect area = rect();
-    area.setLeft(IndicatorRect().right() + 1 + spacing);
+    area.setLeft(IndicatorRect().right() + 1 + indicatorGap_);
     return area;
 }
 

@@ -12,8 +12,9 @@ public:
 
     // The text as painted: the whole text unless the cell is too small for it.
     QString ShownText() const { return shownText_; }
-    // The indicator at `percent` of the style's size; the font is the group's.
-    void SetZoom(int percent);
+    // The indicator at `percent` of the style's size, `indicatorGap` pixels from the
+    // text; the font is the group's.
+    void SetZoom(int percent, int indicatorGap);
 
 protected:
     bool hitButton(const QPoint& pos) const override;
@@ -28,4 +29,5 @@ private:
 
     QString shownText_;
     int zoom_ = 100;
+    int indicatorGap_ = 0;
 };

@@ -11,21 +11,24 @@
 #include "window/TRadioGroup.h"
 #include "window/TRadioOption.h"
 #include "window/TVerdictMark.h"
+#include "form/MenuPlace.h"
 #include "form/SpokenText.h"
+#include "form/ViewChanges.h"
 #include "form/Words.h"
 #include "form/ZoomMenu.h"
-#include "layout/CancelGlyph.h"
-#include "layout/FormGeometry.h"
+#include "layout/WindowGeometry.h"
 #include "layout/Zoom.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -38,7 +41,7 @@ void Place(QWidget* control, TBounds bounds)
 }  // namespace
 
 TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
-    : TForm(layout.Window),
+    : TForm(WindowGeometry(layout, NormalZoom, {}).Outer),
       layout_(layout),
       form_(quiz, layout),
       zoom_(form_.View().Zoom)
@@ -52,7 +55,7 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
     ShowDesktopColours();
     Show(form_.View());
     qApp->installEventFilter(this);
-    FitContents(ContentExtent(layout));
+    FitContents(Geometry().Content);
     ConnectHandlers();
     BitBtn1->setFocus();
 }
@@ -60,6 +63,7 @@ TForm1::TForm1(const TQuiz& quiz, const TFormLayout& layout)
 void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
 {
     QWidget* client = Client();
+    const TWindowGeometry geometry = Geometry();
     TRadioGroup** const named[] = {&RadioGroup1, &RadioGroup2, &RadioGroup3, &RadioGroup4, &RadioGroup5, &RadioGroup6};
     const std::size_t blocks = std::min(static_cast<std::size_t>(form_.BlockCount()), std::size(named));
 
@@ -74,22 +78,23 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
             group->Option(i)->setAccessibleName(ToQString(SpokenText(question.Options[static_cast<std::size_t>(i)])));
             focusStops_.Add({TFocusTarget::Option, static_cast<int>(q), i}, group->Option(i));
         }
-        Place(group, layout.RadioGroups[q].Bounds);
+        group->SetZoom(zoom_, geometry.IndicatorGap);
+        Place(group, geometry.Blocks[q]);
         radioGroups_.push_back(group);
         *named[q] = group;
     };
-    const auto createLabel = [&](const TLabelLayout& design, const char* name) {
+    const auto createLabel = [&](const TLabelLayout& design, TBounds corner, const char* name) {
         auto* label = new TLabel(ToQString(design.Caption), client);
         label->setObjectName(QLatin1String(name));
         label->setFont(ToQFont(design.Font));
-        label->move(design.Bounds.Left, design.Bounds.Top);
+        label->move(corner.Left, corner.Top);
         label->adjustSize();
         return label;
     };
 
     // Created in the design's order, which is also the order a screen reader reads.
     createRadioGroup(0);
-    Label1 = createLabel(layout.Label1, "Label1");
+    Label1 = createLabel(layout.Label1, geometry.Label1, "Label1");
     for (std::size_t q = 1; q < blocks; ++q)
         createRadioGroup(q);
     verdictMarks_.resize(blocks, nullptr);
@@ -97,22 +102,22 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     Panel1 = new TPanel(ToQString(layout.Panel1.Caption), client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(ToQFont(layout.Panel1.Font));
-    Place(Panel1, layout.Panel1.Bounds);
+    Place(Panel1, geometry.Panel1);
 
-    Label11 = createLabel(layout.Label11, "Label11");
+    Label11 = createLabel(layout.Label11, geometry.Label11, "Label11");
     // So that the tally can be shown without a mouse.
     Label11->SetTabStop(true);
     Label11->setAccessibleDescription(ToQString(Words::TallyHelp));
 
     BitBtn1 = new TBitBtn(ToQString(layout.BitBtn1.Caption), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Place(BitBtn1, layout.BitBtn1.Bounds);
+    Place(BitBtn1, geometry.BitBtn1);
 
     Button1 = new TButton(ToQString(layout.Button1.Caption), client);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Place(Button1, layout.Button1.Bounds);
+    Place(Button1, geometry.Button1);
 
-    focusStops_.Add({TFocusTarget::Tally}, Label11);
+    focusStops_.Add({TFocusTarget::Label11}, Label11);
     focusStops_.Add({TFocusTarget::BitBtn1}, BitBtn1);
     focusStops_.Add({TFocusTarget::Button1}, Button1);
 
@@ -154,13 +159,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
                && static_cast<QWidget*>(watched)->window() == this) {
         if (event->type() == QEvent::Wheel)
             return Wheel(static_cast<QWheelEvent*>(event));
-        // The background only: a control's own click is the control's, and the event
-        // passed on from an ignoring control arrives at the client over that control.
+        // A right click is told where it was once it reaches the client, passed on by
+        // the control under it, if any, that had no use for it.
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        if (menuEvent->reason() == QContextMenuEvent::Mouse
-                ? watched == Client() && !Client()->childAt(menuEvent->pos())
-                : watched == QApplication::focusWidget() || watched == Client()) {
-            ShowZoomMenu(menuEvent->globalPos());
+        if (menuEvent->reason() != QContextMenuEvent::Mouse
+            && (watched == QApplication::focusWidget() || watched == Client())) {
+            OpenMenu();
+            return true;
+        }
+        if (menuEvent->reason() == QContextMenuEvent::Mouse && watched == Client()) {
+            const QPoint at = menuEvent->globalPos();
+            const TMenuRequest click{
+                TMenuRequest::TBy::RightClick, {at.x(), at.y()}, Client()->childAt(menuEvent->pos()) != nullptr};
+            if (const std::optional<TMenuPoint> place = MenuPlace(click, std::nullopt, {}))
+                ShowZoomMenu({place->X, place->Y});
             return true;
         }
     }
@@ -176,7 +188,7 @@ bool TForm1::Key(QKeyEvent* event)
         return false;
     // Claimed before any shortcut can take it; carried out on the key press itself.
     event->accept();
-    return event->type() == QEvent::ShortcutOverride || CarryOut(action, press, form_, *this);
+    return event->type() == QEvent::ShortcutOverride || CarryOut(action, form_, *this);
 }
 
 void TForm1::FocusStop(const TTabStop& stop, TFocusMove move)
@@ -184,12 +196,14 @@ void TForm1::FocusStop(const TTabStop& stop, TFocusMove move)
     QWidget* target = focusStops_.ControlOf(stop);
     if (!target)
         return;
-    if (move == TFocusMove::Chosen) {
-        target->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    target->setFocus(move == TFocusMove::Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    ensureWidgetVisible(target);
+    static constexpr Qt::FocusReason reasons[] = {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason};
+    target->setFocus(reasons[static_cast<int>(move)]);
+}
+
+void TForm1::BringIntoView(const TTabStop& stop)
+{
+    if (QWidget* target = focusStops_.ControlOf(stop))
+        ensureWidgetVisible(target);
 }
 
 void TForm1::ClickStop(const TTabStop& stop)
@@ -203,9 +217,16 @@ void TForm1::ClickStop(const TTabStop& stop)
 
 void TForm1::OpenMenu()
 {
+    const auto onScreen = [](const QWidget* widget) {
+        const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+        return TBounds{corner.x(), corner.y(), widget->width(), widget->height()};
+    };
     QWidget* focus = QApplication::focusWidget();
-    QWidget* at = focus && focus->window() == this ? focus : Client();
-    ShowZoomMenu(at->mapToGlobal(at->rect().center()));
+    const std::optional<TBounds> focused = focus && focus->window() == this && focus != this
+        ? std::optional(onScreen(focus))
+        : std::nullopt;
+    if (const std::optional<TMenuPoint> place = MenuPlace({}, focused, onScreen(viewport())))
+        ShowZoomMenu({place->X, place->Y});
 }
 
 void TForm1::ConnectHandlers()
@@ -236,24 +257,32 @@ void TForm1::BitBtn1Click(QObject*) { Show(form_.ResetTest()); }
 
 void TForm1::Show(const TFormView& view)
 {
-    if (view.Zoom != zoom_)
-        ShowZoom(view);
-    for (std::size_t q = 0; q < radioGroups_.size() && q < view.Blocks.size(); ++q) {
-        const TBlockView& block = view.Blocks[q];
-        TRadioGroup* group = radioGroups_[q];
-        group->SetItemIndex(block.ItemIndex);
-        if (block.Fill)
-            group->SetColor(ToQColor(*block.Fill, palette()));
-        // A screen reader speaks a block's name, not its description, on entering it.
-        group->SetAccessibleTexts(ToQString(block.AccessibleName), ToQString(block.Description));
-        if (block.Verdict)
-            ShowVerdictMark(q, block);
+    using TWhat = TViewChange::TWhat;
+    for (const TViewChange& change : ViewChanges(shown_ ? &*shown_ : nullptr, view)) {
+        const auto q = static_cast<std::size_t>(change.Block);
+        if (change.Block >= 0 && q >= radioGroups_.size())
+            continue;
+        switch (change.What) {
+        case TWhat::Zoom: ShowZoom(view); break;
+        case TWhat::Selection: radioGroups_[q]->SetItemIndex(view.Blocks[q].ItemIndex); break;
+        case TWhat::Verdict:
+            if (view.Blocks[q].Fill)
+                radioGroups_[q]->SetColor(ToQColor(*view.Blocks[q].Fill, palette()));
+            if (view.Blocks[q].Verdict)
+                ShowVerdictMark(q, view.Blocks[q]);
+            break;
+        case TWhat::BlockTexts:
+            // A screen reader speaks a block's name, not its description, on entering it.
+            radioGroups_[q]->SetAccessibleTexts(ToQString(view.Blocks[q].AccessibleName),
+                                                ToQString(view.Blocks[q].Description));
+            break;
+        case TWhat::Tally: Label11->SetCaption(ToQString(view.Tally)); break;
+        case TWhat::GradeColour: Panel1->SetFontColor(ToQColor(view.GradeColour, palette())); break;
+        case TWhat::Grade: Panel1->SetCaption(ToQString(view.Grade)); break;
+        case TWhat::Announcement: announcer_->Announce(ToQString(view.Announcement)); break;
+        }
     }
-    Label11->SetCaption(ToQString(view.Tally));
-    Panel1->SetFontColor(ToQColor(view.GradeColour, palette()));
-    Panel1->SetCaption(ToQString(view.Grade));
-    if (!view.Announcement.empty())
-        announcer_->Announce(ToQString(view.Announcement));
+    shown_ = view;
 }
 
 // The marks are made at the first end of test: until then they have nothing to say,
@@ -263,7 +292,7 @@ void TForm1::ShowVerdictMark(std::size_t question, const TBlockView& block)
     TVerdictMark*& mark = verdictMarks_[question];
     if (!mark) {
         mark = new TVerdictMark(Client());
-        Place(mark, Zoomed(block.Mark, zoom_));
+        Place(mark, Geometry().Marks[question]);
     }
     mark->SetVerdict(*block.Verdict);
 }
@@ -272,41 +301,54 @@ void TForm1::ShowVerdictMark(std::size_t question, const TBlockView& block)
 // screen's own factor. Answers, colours and captions stay as they are.
 void TForm1::ShowZoom(const TFormView& view)
 {
+    const int before = zoom_;
     zoom_ = view.Zoom;
+    const TWindowGeometry geometry = Geometry();
     setFont(ToQFont(layout_.Font, zoom_));
     for (std::size_t q = 0; q < radioGroups_.size(); ++q) {
-        radioGroups_[q]->SetZoom(zoom_);
-        Place(radioGroups_[q], Zoomed(layout_.RadioGroups[q].Bounds, zoom_));
-        if (verdictMarks_[q] && q < view.Blocks.size())
-            Place(verdictMarks_[q], Zoomed(view.Blocks[q].Mark, zoom_));
+        radioGroups_[q]->SetZoom(zoom_, geometry.IndicatorGap);
+        Place(radioGroups_[q], geometry.Blocks[q]);
+        if (verdictMarks_[q])
+            Place(verdictMarks_[q], geometry.Marks[q]);
     }
-    for (const auto& [label, design] : {std::pair{Label1, &layout_.Label1}, std::pair{Label11, &layout_.Label11}}) {
+    for (const auto& [label, design, corner] : {std::tuple{Label1, &layout_.Label1, geometry.Label1},
+                                                std::tuple{Label11, &layout_.Label11, geometry.Label11}}) {
         label->setFont(ToQFont(design->Font, zoom_));
-        label->move(Zoomed(design->Bounds.Left, zoom_), Zoomed(design->Bounds.Top, zoom_));
+        label->move(corner.Left, corner.Top);
         label->adjustSize();
     }
     Panel1->setFont(ToQFont(layout_.Panel1.Font, zoom_));
     Panel1->SetZoom(zoom_);
-    Place(Panel1, Zoomed(layout_.Panel1.Bounds, zoom_));
-    const int glyph = Zoomed(CancelGlyph.Size, zoom_);
-    BitBtn1->setIconSize(QSize(glyph, glyph));
-    Place(BitBtn1, Zoomed(layout_.BitBtn1.Bounds, zoom_));
-    Place(Button1, Zoomed(layout_.Button1.Bounds, zoom_));
+    Place(Panel1, geometry.Panel1);
+    BitBtn1->setIconSize(QSize(geometry.CancelGlyph, geometry.CancelGlyph));
+    Place(BitBtn1, geometry.BitBtn1);
+    Place(Button1, geometry.Button1);
 
-    FitContents(Zoomed(ContentExtent(layout_), zoom_));
-    FitZoomed(zoom_);
+    keptScroll_ = {ScrollAfterZoom(horizontalScrollBar()->value(), before, zoom_),
+                   ScrollAfterZoom(verticalScrollBar()->value(), before, zoom_)};
+    FitContents(geometry.Content);
+    FitZoomed(zoom_, geometry.Outer);
     // The scroll range follows the client's new size only once its layout has run.
     focusInView_ = true;
     KeepFocusInView();
-    QTimer::singleShot(0, this, [this] { KeepFocusInView(); });
+    QTimer::singleShot(0, this, [this] {
+        KeepFocusInView();
+        keptScroll_.reset();
+    });
 }
 
 void TForm1::KeepFocusInView()
 {
+    if (keptScroll_) {
+        horizontalScrollBar()->setValue(keptScroll_->Width);
+        verticalScrollBar()->setValue(keptScroll_->Height);
+    }
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() == this && focus != this)
         ensureWidgetVisible(focus);
 }
+
+TWindowGeometry TForm1::Geometry() const { return WindowGeometry(layout_, zoom_, {96, Frame()}); }
 
 bool TForm1::Wheel(QWheelEvent* event)
 {

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "window/TForm.h"
-#include "form/FocusStops.h"
-#include "form/KeyActions.h"
+#include "form/StopControls.h"
+#include "form/KeyExecution.h"
 #include "form/TQuizForm.h"
 #include "layout/TFormLayout.h"
+#include "layout/WindowGeometry.h"
 
 #include <QMenu>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -83,10 +85,12 @@ private:
     bool Key(QKeyEvent* event);
     void ShowZoom(const TFormView& view);
     void KeepFocusInView();
+    TWindowGeometry Geometry() const;
     bool Wheel(QWheelEvent* event);
     void ShowZoomMenu(QPoint global);
 
     void FocusStop(const TTabStop& stop, TFocusMove move) override;
+    void BringIntoView(const TTabStop& stop) override;
     void ClickStop(const TTabStop& stop) override;
     void ShowView(const TFormView& view) override { Show(view); }
     void OpenMenu() override;
@@ -95,9 +99,11 @@ private:
     TQuizForm form_;
     std::vector<TRadioGroup*> radioGroups_;
     std::vector<TVerdictMark*> verdictMarks_;
-    TFocusStops<QWidget*> focusStops_;
+    TStopControls<QWidget*> focusStops_;
     TAnnouncer* announcer_ = nullptr;
     int zoom_;
     bool focusInView_ = false;
+    std::optional<TFormView> shown_;  // none before the first
+    std::optional<TExtent> keptScroll_;  // where a zoom left the contents, until the next
     QPointer<QMenu> zoomMenu_;
 };

@@ -1,10 +1,7 @@
 # Sourced by the package checks, which run inside tests/win32/session.sh: named checks
 # counted as they pass or fail, a poll, and where a 32-bit package lands in the prefix.
-failed=0 passed=0
-check() {  # description, command...
-    local what=$1; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $what" >&2; fi
-}
+# shellcheck source=../report.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../report.sh"
 wait_for() {  # seconds, command...: polls until the command succeeds
     local deadline=$((SECONDS + $1)); shift
     until "$@"; do [ $SECONDS -ge $deadline ] && return 1; sleep 0.2; done

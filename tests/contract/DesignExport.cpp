@@ -1,10 +1,9 @@
 // Writes the two designs and quizzes as JSON, for the end-to-end contract to take
-// its expected places, texts and colours from the same data the programs are
-// built from, never from a second copy.
+// the design's own places, texts and colours from the same data the programs are
+// built from, never from a second copy. What the window makes of them (places at a
+// zoom, option cells, marks) the tests take from tests/ExpectedPlaces.inc instead.
 //   quiz_design_export OUTPUT.json
 #include "content/Quizzes.h"
-#include "layout/FormGeometry.h"
-#include "layout/OptionCells.h"
 #include "layout/TFormLayout.h"
 #include "tests/JsonString.h"
 
@@ -14,10 +13,6 @@
 #include <string_view>
 
 namespace {
-
-// The line heights a block's font can have on the desktops the tests make.
-constexpr int LowestLine = 8;
-constexpr int HighestLine = 40;
 
 std::string Text(std::string_view text) { return JsonString(text); }
 
@@ -45,7 +40,7 @@ std::string Control(TBounds bounds, std::string_view caption, std::string extra 
 std::string Design(const TQuiz& quiz, const TFormLayout& layout)
 {
     std::string out = "{\"title\":" + Text(layout.Caption) + ",\"outer\":" + Box(layout.Window)
-        + ",\"colour\":" + Colour(layout.Color) + ",\"extent\":" + Box(ContentExtent(layout));
+        + ",\"colour\":" + Colour(layout.Color);
     out += ",\"heading\":" + Control(layout.Label1.Bounds, layout.Label1.Caption);
     out += ",\"tally\":"
         + Control(layout.Label11.Bounds, layout.Label11.Caption,
@@ -59,20 +54,11 @@ std::string Design(const TQuiz& quiz, const TFormLayout& layout)
         const TQuestion& question = quiz.Questions[q];
         const TRadioGroupLayout& group = layout.RadioGroups[q];
         out += q ? ",{" : "{";
-        out += "\"bounds\":" + Box(group.Bounds) + ",\"columns\":" + std::to_string(group.Columns)
-            + ",\"caption\":" + Text(question.Caption) + ",\"key\":" + std::to_string(question.AnswerKey)
-            + ",\"mark\":" + Box(VerdictMarkBounds(group.Bounds)) + ",\"options\":[";
+        out += "\"bounds\":" + Box(group.Bounds) + ",\"columns\":" + std::to_string(group.Columns) + ",\"caption\":"
+            + Text(question.Caption) + ",\"key\":" + std::to_string(question.AnswerKey) + ",\"options\":[";
         for (std::size_t i = 0; i < question.Options.size(); ++i)
             out += (i ? "," : "") + Text(question.Options[i]);
-        // Option cells relative to the block, one list per line height of its font.
-        out += "],\"cells\":{";
-        for (int line = LowestLine; line <= HighestLine; ++line) {
-            out += (line > LowestLine ? ",\"" : "\"") + std::to_string(line) + "\":[";
-            for (int i = 0; i < TQuestion::OptionCount; ++i)
-                out += (i ? "," : "") + Box(OptionCell(group.Bounds, group.Columns, TQuestion::OptionCount, line, i));
-            out += "]";
-        }
-        out += "}}";
+        out += "]}";
     }
     out += "],\"bands\":[";
     for (std::size_t b = 0; b < quiz.GradeScale.size(); ++b) {

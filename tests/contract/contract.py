@@ -5,7 +5,7 @@ What a learner goes through, written once as a table of rows and run against
 either window layer: the Qt programs on X read over AT-SPI (inside
 tests/e2e/session.sh), or the Windows programs under Wine read by the inspector
 (inside tests/win32/session.sh). CASES: learner | small_screen | scaled | error_box |
-zoom | zoom_small_screen. Run with tests/ on PYTHONPATH (CTest sets it).
+zoom | zoom_small_screen | outer. Run with tests/ on PYTHONPATH (CTest sets it).
 
 Every row starts from a state it makes itself (the design's size, a click on
 Обнуление), so a miss in one row does not carry into the next. After each step of a
@@ -18,7 +18,7 @@ import os
 import sys
 import time
 
-from harness import x11, zoom
+from harness import expected, x11, zoom
 from harness.checks import Checks, RowFailed, require as check, require_near as near
 from harness.colour import hex_colour
 from harness.quizzes import shape
@@ -30,8 +30,8 @@ from harness.wait import WaitTimeout, wait_for
 # ---------------------------------------------------------------- the window against the model
 
 class Contract:
-    def __init__(self, driver, design):
-        self.driver, self.design = driver, design
+    def __init__(self, driver, design, quiz, layer):
+        self.driver, self.design, self.quiz, self.layer = driver, design, quiz, layer
         self.scale = driver.scale
         # Whole-pixel scales place every control exactly; fractional ones round once.
         self.tolerance = 0 if self.scale == int(self.scale) else 1
@@ -125,9 +125,10 @@ class Contract:
         check("block fills", [self.block_fill(screen, frame) for frame, _ in view.blocks], fills)
         marks = self.driver.marks()
         check("verdict marks", [m.text for m in marks], [RIGHT_MARK if v else WRONG_MARK for v in verdicts])
+        places = expected.places(self.quiz, 100)
         for q, mark in enumerate(marks):
             near("block %d verdict mark's place" % (q + 1), mark.rect,
-                 self.design_rect(view, self.design["blocks"][q]["mark"]), self.tolerance)
+                 self.design_rect(view, places["VerdictMark%d" % (q + 1)]), self.tolerance)
 
     def block_fill(self, screen, frame, factor=None):
         """The fill between a block's frame line and its options, at mid height; factor: the
@@ -192,19 +193,18 @@ def start_state(c, view):
 
 
 def option_cells(c, view, q, options, block):
-    """Options stand in their cells (design.json, one set per line height of the block's
-    font): left edges at the cells' and each centred in its row."""
-    def fits(cells):
-        for option, cell in zip(options, cells):
-            ox, oy, _, oh = option.rect
-            x, y, _, ch = c.design_rect(view, [block["bounds"][0] + cell[0], block["bounds"][1] + cell[1],
-                                              cell[2], cell[3]])
-            if abs(ox - x) > c.tolerance or abs((oy - y) - (ch - oh) / 2) > 1 + c.tolerance:
-                return False
-        return True
-
-    if not any(fits(cells) for cells in block["cells"].values()):
-        raise RowFailed("block %d options in no line height's cells: %r" % (q + 1, [o.rect for o in options]))
+    """Options stand in their cells (tests/ExpectedPlaces.inc, for this layer's font): left
+    edges at the cells' and each centred in its row."""
+    cells = expected.cells(c.quiz, c.layer, q + 1)
+    check("block %d: a cell of tests/ExpectedPlaces.inc for each option on %s" % (q + 1, c.layer), len(cells),
+          len(options))
+    for i, (option, cell) in enumerate(zip(options, cells)):
+        ox, oy, _, oh = option.rect
+        x, y, _, ch = c.design_rect(view, [block["bounds"][0] + cell[0], block["bounds"][1] + cell[1],
+                                          cell[2], cell[3]])
+        if abs(ox - x) > c.tolerance or abs((oy - y) - (ch - oh) / 2) > 1 + c.tolerance:
+            raise RowFailed("block %d option %d at %r, not in its cell %r" % (q + 1, i + 1, option.rect,
+                                                                             (x, y, cell[2], ch)))
 
 
 def learner_rows(design):
@@ -277,7 +277,7 @@ def at_zoom(c, percent, what):
     if percent == 100:
         return at_design(c, what)
     want = zoomed_box(c.design["blocks"][0]["bounds"], percent)[2:]
-    return wait_shown(c, lambda v: zoom.laid_out(c.design, v, percent) and c.driver.settled(v),
+    return wait_shown(c, lambda v: zoom.laid_out(c.design, v, percent, c.quiz) and c.driver.settled(v),
                       "%s: block 1 at %d%% (%dx%d), every control at its zoomed place" % (what, percent, *want),
                       lambda v: "block 1 %dx%d, options per block %r" % (
                           *v.blocks[0][0].rect[2:], [len(options) for _, options in v.blocks]))
@@ -345,7 +345,7 @@ def zoom_rows(c):
         fresh_zoom_row(c)
         before = c.look()
         view = zoom_by_keys(c, up_to(200))
-        zoom.check_places(c.design, view, 200)
+        zoom.check_places(c.design, view, 200, c.quiz)
         check("the heading's text twice as tall", view.heading.rect[3] >= 2 * before.heading.rect[3] - 2, True)
         check("the window grew", view.outer[2] > before.outer[2] and view.outer[3] > before.outer[3], True)
     rows.append(("Ctrl+Plus four times gives 200%: every block and button at twice its design place", twice))
@@ -395,8 +395,9 @@ def zoom_rows(c):
         c.settle("the zoom to 300%")
         marks = c.driver.marks()
         check("verdict marks", [m.text for m in marks], [RIGHT_MARK if v else WRONG_MARK for v in c.model.verdicts])
+        places = expected.places(c.quiz, 300)
         for q, mark in enumerate(marks):
-            check("mark %d's size at 300%%" % (q + 1), mark.rect[2:], zoomed_box(d["blocks"][q]["mark"], 300)[2:])
+            check("mark %d's size at 300%%" % (q + 1), mark.rect[2:], places["VerdictMark%d" % (q + 1)][2:])
         screen = c.driver.screen()
         for q, (frame, _) in enumerate(view.blocks):
             x, y, w, h = frame.rect
@@ -405,7 +406,7 @@ def zoom_rows(c):
                       RIGHT_FILL if c.model.verdicts[q] else WRONG_FILL)
         c.key("Escape")
         view = c.settle("Escape")
-        check("Escape keeps the zoom", zoom.shows(c.design, view, 300), True)
+        check("Escape keeps the zoom", zoom.shows(c.design, view, 300, c.quiz), True)
         zoom_by_keys(c, [("ctrl+0", 100)])
     rows.append(("the end of test at 300%: answers, grade, tally, colours and marks kept and scaled; Escape resets "
                  "and keeps the zoom", finished_at_300))
@@ -568,6 +569,23 @@ def small_screen_zoom_rows(c):
     return rows
 
 
+def outer_rows(c, quiz, layer):
+    """On a screen with room for the window at 200%: its outer size from the literal
+    table, for the frame this layer's desktop draws."""
+    def at_200():
+        fresh_zoom_row(c)
+        row = expected.outer(quiz, 200, layer)
+        check("a row of tests/ExpectedPlaces.inc for %s at 200%% on %s" % (quiz, layer), row is not None, True)
+        before = c.look()
+        frame = (before.outer[2] - before.client[2], before.outer[3] - before.client[3])
+        check("the frame the table's row is for (outer less client at 100%)", frame, row[:2])
+        zoom_by_keys(c, up_to(200))
+        wait_shown(c, lambda v: tuple(v.outer[2:]) == row[2:], "the outer window %dx%d at 200%%" % row[2:],
+                   lambda v: "outer %r, client %r" % (v.outer, v.client))
+        zoom_by_keys(c, [("ctrl+0", 100)])
+    return [("at 200% the outer window is its client at 200% in one frame", at_200)]
+
+
 # ---------------------------------------------------------------- running
 
 def step_row(c, steps):
@@ -631,7 +649,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("quiz")
     parser.add_argument("cases", choices=("learner", "small_screen", "scaled", "error_box", "zoom",
-                                          "zoom_small_screen"))
+                                          "zoom_small_screen", "outer"))
     args = parser.parse_args()
     design = load(args.design, args.quiz)
     scale = args.scale or (int(os.environ.get("QUIZ_E2E_DPI", "96")) / 96 if args.layer == "qt" else 1.0)
@@ -650,7 +668,7 @@ def main():
     else:
         from harness.win32 import Win32Driver
         driver = Win32Driver(args.program, shape(design), args.inspector, scale)
-    c = Contract(driver, design)
+    c = Contract(driver, design, args.quiz, args.layer)
     checks = Checks()
     try:
         rows = []
@@ -670,7 +688,10 @@ def main():
             rows = error_box_rows(c, args.program)
         else:
             c.designed = zoom.geometry(c.wait(driver.settled, "the window where X shows it"))
-            rows = zoom_rows(c) if args.cases == "zoom" else small_screen_zoom_rows(c)
+            if args.cases == "outer":
+                rows = outer_rows(c, args.quiz, args.layer)
+            else:
+                rows = zoom_rows(c) if args.cases == "zoom" else small_screen_zoom_rows(c)
         if args.part:
             part, parts = (int(n) for n in args.part.split("/"))
             rows = rows[part - 1::parts]

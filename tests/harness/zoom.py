@@ -1,8 +1,24 @@
 """What a zoom step must show, on either window layer: block 1's size says the step,
-every box is compared with the window as it opened, places follow the design's edges."""
+every box is compared with the window as it opened, places follow the design's edges:
+from the literal table (tests/ExpectedPlaces.inc) at the steps it holds, else each edge
+times the step."""
 
+from harness import expected
 from harness.checks import RowFailed, require_near
-from harness.rules import zoomed, zoomed_box
+from harness.rules import zoomed_box
+
+
+def _places(design, percent, quiz):
+    """{control name: box} at percent: the table's rows for quiz, else the design's edges zoomed."""
+    table = expected.places(quiz, percent) if quiz else {}
+    if table:
+        return table
+    places = {"RadioGroup%d" % (q + 1): zoomed_box(block["bounds"], percent)
+              for q, block in enumerate(design["blocks"])}
+    for name, key in (("Panel1", "panel"), ("BitBtn1", "reset"), ("Button1", "end"), ("Label1", "heading"),
+                      ("Label11", "tally")):
+        places[name] = zoomed_box(design[key]["bounds"], percent)
+    return places
 
 
 def geometry(view):
@@ -20,43 +36,42 @@ def tolerance(percent):
     return 0 if percent % 100 == 0 else 1
 
 
-def shows(design, view, percent):
+def shows(design, view, percent, quiz=None):
     """Block 1 at the size the step gives it."""
-    want = zoomed_box(design["blocks"][0]["bounds"], percent)[2:]
+    want = _places(design, percent, quiz)["RadioGroup1"][2:]
     return all(abs(a - b) <= tolerance(percent) for a, b in zip(view.blocks[0][0].rect[2:], want))
 
 
-def check_places(design, view, percent):
-    """Every block and button where the zoom puts the design's, from block 1's corner (the
-    contents may have scrolled)."""
-    bx, by = design["blocks"][0]["bounds"][:2]
-    ox = view.blocks[0][0].rect[0] - zoomed(bx, percent)
-    oy = view.blocks[0][0].rect[1] - zoomed(by, percent)
+def check_places(design, view, percent, quiz=None):
+    """Every block and button where the zoom puts it, from block 1's corner (the contents
+    may have scrolled)."""
+    places = _places(design, percent, quiz)
+    ox = view.blocks[0][0].rect[0] - places["RadioGroup1"][0]
+    oy = view.blocks[0][0].rect[1] - places["RadioGroup1"][1]
 
-    def place(bounds):
-        x, y, w, h = zoomed_box(bounds, percent)
+    def place(name):
+        x, y, w, h = places[name]
         return ox + x, oy + y, w, h
 
     for q, (frame, _) in enumerate(view.blocks):
-        require_near("block %d at %d%%" % (q + 1, percent), frame.rect, place(design["blocks"][q]["bounds"]),
+        require_near("block %d at %d%%" % (q + 1, percent), frame.rect, place("RadioGroup%d" % (q + 1)),
                      tolerance(percent))
-    for name, key in (("grade", "panel"), ("reset", "reset"), ("end", "end")):
-        require_near("%s at %d%%" % (name, percent), getattr(view, name).rect, place(design[key]["bounds"]),
+    for name, control in (("grade", "Panel1"), ("reset", "BitBtn1"), ("end", "Button1")):
+        require_near("%s at %d%%" % (name, percent), getattr(view, name).rect, place(control), tolerance(percent))
+    for name, control in (("heading", "Label1"), ("tally", "Label11")):
+        require_near("%s corner at %d%%" % (name, percent), getattr(view, name).rect[:2], place(control)[:2],
                      tolerance(percent))
-    for name in ("heading", "tally"):
-        require_near("%s corner at %d%%" % (name, percent), getattr(view, name).rect[:2],
-                     place(design[name]["bounds"])[:2], tolerance(percent))
 
 
-def laid_out(design, view, percent):
+def laid_out(design, view, percent, quiz=None):
     """Block 1 at the step's size and every control at its zoomed place: a window read while
     it moves its controls one by one shows a block holding a neighbour's options."""
-    if not shows(design, view, percent):
+    if not shows(design, view, percent, quiz):
         return False
     if [len(options) for _, options in view.blocks] != [len(block["options"]) for block in design["blocks"]]:
         return False
     try:
-        check_places(design, view, percent)
+        check_places(design, view, percent, quiz)
     except RowFailed:
         return False
     return True

@@ -1,3 +1,4 @@
+#include "tests/QtTestCompat.h"
 #include "tests/storm/StormAction.h"
 
 #include "window/TButton.h"

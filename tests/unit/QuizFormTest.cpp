@@ -135,12 +135,6 @@ TEST(QuizForm, StartsAsDesigned)
             EXPECT_FALSE(block.Fill);
             EXPECT_FALSE(block.Verdict);
             EXPECT_EQ(block.Description, "");
-            // A square left of the block's frame, a gap between, level with its top.
-            const TBounds group = layout->RadioGroups[static_cast<std::size_t>(q)].Bounds;
-            EXPECT_EQ(block.Mark.Left + block.Mark.Width + VerdictMarkGap, group.Left);
-            EXPECT_EQ(block.Mark.Top, group.Top);
-            EXPECT_EQ(block.Mark.Width, VerdictMarkSize);
-            EXPECT_EQ(block.Mark.Height, VerdictMarkSize);
         }
     }
 }

@@ -9,36 +9,6 @@ inline std::ostream& operator<<(std::ostream& out, TExtent e) { return out << e.
 
 namespace {
 
-struct AreaCase {
-    const char* Name;
-    TBounds Available;
-    double Ratio;
-    TBounds Expected;
-};
-
-const AreaCase AreaCases[] = {
-    {"OneToOneKeepsAll", {0, 0, 1400, 900}, 1.0, {0, 0, 1400, 900}},
-    {"DoubleKeepsAll", {0, 0, 960, 540}, 2.0, {0, 0, 960, 540}},
-    {"OneAndAHalfKeepsAPixel", {0, 0, 1280, 720}, 1.5, {0, 0, 1279, 719}},
-    {"OneAndAQuarterKeepsAPixel", {0, 30, 1536, 834}, 1.25, {0, 30, 1535, 833}},
-    {"PanelOriginStays", {48, 32, 976, 736}, 1.75, {48, 32, 975, 735}},
-};
-
-class UsableWorkAreaTable : public testing::TestWithParam<AreaCase> {};
-
-TEST_P(UsableWorkAreaTable, KeepsALogicalPixelOnlyAtFractionalScales)
-{
-    const AreaCase& c = GetParam();
-    const TBounds area = UsableWorkArea(c.Available, c.Ratio);
-    EXPECT_EQ(area.Left, c.Expected.Left);
-    EXPECT_EQ(area.Top, c.Expected.Top);
-    EXPECT_EQ(area.Width, c.Expected.Width);
-    EXPECT_EQ(area.Height, c.Expected.Height);
-}
-
-INSTANTIATE_TEST_SUITE_P(Areas, UsableWorkAreaTable, testing::ValuesIn(AreaCases),
-                         [](const auto& row) { return std::string(row.param.Name); });
-
 struct FrameCase {
     const char* Name;
     TExtent Outer;

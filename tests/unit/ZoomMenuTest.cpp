@@ -1,7 +1,6 @@
 #include "form/ZoomMenu.h"
 
 #include "content/Quizzes.h"
-#include "form/Words.h"
 #include "layout/Zoom.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +30,12 @@ TEST(ZoomMenu, EnablesWhatWouldChangeTheSize)
         EXPECT_EQ(items[2].Enabled, row.Reset) << row.Zoom;
     }
     const auto items = ZoomMenuItems(NormalZoom);
-    EXPECT_EQ(items[0].Words, Words::ZoomInItem);
-    EXPECT_EQ(items[0].Keys, Words::ZoomInKeys);
-    EXPECT_EQ(items[1].Words, Words::ZoomOutItem);
-    EXPECT_EQ(items[1].Keys, Words::ZoomOutKeys);
-    EXPECT_EQ(items[2].Words, Words::ZoomResetItem);
-    EXPECT_EQ(items[2].Keys, Words::ZoomResetKeys);
+    EXPECT_EQ(items[0].Words, "Крупнее");
+    EXPECT_EQ(items[0].Keys, "Ctrl++");
+    EXPECT_EQ(items[1].Words, "Мельче");
+    EXPECT_EQ(items[1].Keys, "Ctrl+-");
+    EXPECT_EQ(items[2].Words, "Обычный размер");
+    EXPECT_EQ(items[2].Keys, "Ctrl+0");
 }
 
 TEST(ZoomMenu, EachItemTakesItsStep)

@@ -3,10 +3,12 @@
 
 #include "content/Quizzes.h"
 #include "form/Words.h"
+#include "form/ZoomMenu.h"
 #include "tests/VerdictMarkPixels.h"
 #include "win32/MessageLoop.h"
 #include "win32/Text.h"
 #include "win32/Unit1.h"
+#include "win32/ZoomCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +100,13 @@ TEST_P(VerdictMarks, DrawTheDescribedStrokes)
     SendMessageW(form.RadioGroups()[1]->Option((key + 1) % TQuestion::OptionCount), BM_CLICK, 0, 0);
     SendMessageW(form.Button1->Handle(), BM_CLICK, 0, 0);
     // Larger through the system menu, a step at a time.
+    const auto items = ZoomMenuItems(form.Zoom());
+    const auto larger = std::find_if(items.begin(), items.end(),
+                                     [](const TZoomMenuItem& item) { return item.Choose == &TQuizForm::ZoomIn; });
+    ASSERT_NE(larger, items.end());
+    const UINT command = ZoomCommand(static_cast<std::size_t>(larger - items.begin()));
     for (int i = 0; i < 8 && form.Zoom() < zoom; ++i)
-        SendMessageW(form.Handle(), WM_SYSCOMMAND, 0x0010, 0);
+        SendMessageW(form.Handle(), WM_SYSCOMMAND, command, 0);
     Pump(form);
     ASSERT_EQ(form.Zoom(), zoom);
 

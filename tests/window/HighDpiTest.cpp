@@ -1,11 +1,11 @@
 // What the programs switch on before their application starts, seen in the window
 // (window/QtCompat): the screen's own scale, fractions kept, and icons drawn at its
 // density. Qt 6 does both of itself; Qt 5 only when told.
+#include "tests/QtTestCompat.h"
 #include "tests/window/WindowDriver.h"
 
 #include "window/QtCompat.h"
 
-#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -17,9 +17,10 @@ private slots:
     void resetCrossIsDrawnAtTheScreensDensity();
 };
 
+// The window's own scale, as the screen's 1.5 reaches it, whole: not rounded to 2. (The
+// rounding policy itself is this test program's setting too, and says nothing.)
 void HighDpiTest::scaleIsTheScreensOwn()
 {
-    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(), Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const auto form = OpenWindow(QStringLiteral("Test1"));
     QCOMPARE(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
 }

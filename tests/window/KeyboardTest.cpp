@@ -1,3 +1,4 @@
+#include "tests/QtTestCompat.h"
 #include "tests/window/WindowDriver.h"
 #include "window/QtCompat.h"
 

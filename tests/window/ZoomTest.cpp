@@ -1,16 +1,15 @@
 // The whole window made larger for a learner who sees poorly: by keys, by Ctrl with
 // the wheel and by the background's context menu.
 
+#include "tests/QtTestCompat.h"
 #include "tests/window/WindowDriver.h"
 
 #include "form/Words.h"
-#include "layout/CancelGlyph.h"
-#include "layout/FormGeometry.h"
-#include "layout/OptionCells.h"
 #include "layout/Zoom.h"
 #include "window/Appearance.h"
 #include "window/TAnnouncer.h"
 #include "window/QtCompat.h"
+#include "tests/ExpectedPlaces.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -20,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -155,6 +155,7 @@ private slots:
     void answersColoursTallyAndGradeStay();
     void windowGrowsAndShrinksWithinTheScreen();
     void focusedControlStaysInView();
+    void arrowsBringTheChosenOptionIntoView();
 };
 
 void ZoomTest::keys_data()
@@ -206,9 +207,12 @@ void ZoomTest::controlsScaleFromTheDesign_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("glyph");  // the cancel cross's square
     for (const char* program : {"Test1", "Test2"}) {
-        for (const int zoom : ZoomSteps())
-            QTest::addRow("%s %d%%", program, zoom) << QString::fromLatin1(program) << zoom;
+        for (const auto& [zoom, glyph] :
+             {std::pair{100, 11}, std::pair{125, 14}, std::pair{150, 17}, std::pair{175, 19}, std::pair{200, 22},
+              std::pair{250, 28}, std::pair{300, 33}})
+            QTest::addRow("%s %d%%", program, zoom) << QString::fromLatin1(program) << zoom << glyph;
     }
 }
 
@@ -216,40 +220,48 @@ void ZoomTest::controlsScaleFromTheDesign()
 {
     QFETCH(QString, program);
     QFETCH(int, zoom);
+    QFETCH(int, glyph);
     const TFormLayout& layout = *ProgramNamed(program).Layout;
     const auto form = OpenWindow(program);
     ZoomWithKeys(zoom);
     QCOMPARE(form->Zoom(), zoom);
     Click(form->Button1);
 
+    const std::string programName = program.toStdString();
+    const auto expected = [&](const QString& control) {
+        const std::optional<TBounds> place = ExpectedPlace(programName, zoom, control.toStdString());
+        return place ? ToQRect(*place) : QRect();
+    };
+    QRect reach;
     for (std::size_t q = 0; q < form->RadioGroups().size(); ++q) {
         const TRadioGroup* group = form->RadioGroups()[q];
-        const TRadioGroupLayout& design = layout.RadioGroups[q];
-        QCOMPARE(InClient(*form, group), ToQRect(Zoomed(design.Bounds, zoom)));
+        QCOMPARE(InClient(*form, group), expected(QStringLiteral("RadioGroup%1").arg(q + 1)));
         QCOMPARE(group->font().pixelSize(), Zoomed(layout.Font.PixelHeight, zoom));
-        const TBounds zoomedGroup = Zoomed(design.Bounds, zoom);
-        const int lineHeight = LineHeight(ToQFont(layout.Font, zoom));
-        for (int i = 0; i < group->OptionCount(); ++i)
-            QCOMPARE(group->Option(i)->geometry(),
-                     ToQRect(OptionCell(zoomedGroup, design.Columns, group->OptionCount(), lineHeight, i)));
+        for (int i = 0; i < group->OptionCount(); ++i) {
+            const std::optional<TBounds> cell = ExpectedCell(programName, "qt", zoom, static_cast<int>(q) + 1, i + 1);
+            QVERIFY(cell);
+            QCOMPARE(group->Option(i)->geometry(), ToQRect(*cell));
+        }
         QCOMPARE(InClient(*form, form->VerdictMark(static_cast<int>(q))),
-                 ToQRect(Zoomed(VerdictMarkBounds(design.Bounds), zoom)));
+                 expected(QStringLiteral("VerdictMark%1").arg(q + 1)));
+        reach |= InClient(*form, group);
     }
-    QCOMPARE(InClient(*form, form->Panel1), ToQRect(Zoomed(layout.Panel1.Bounds, zoom)));
-    QCOMPARE(InClient(*form, form->BitBtn1), ToQRect(Zoomed(layout.BitBtn1.Bounds, zoom)));
-    QCOMPARE(InClient(*form, form->Button1), ToQRect(Zoomed(layout.Button1.Bounds, zoom)));
-    const int glyph = Zoomed(CancelGlyph.Size, zoom);
+    for (const auto& [control, name] : {std::pair<QWidget*, const char*>{form->Panel1, "Panel1"},
+                                        {form->BitBtn1, "BitBtn1"},
+                                        {form->Button1, "Button1"}}) {
+        QCOMPARE(InClient(*form, control), expected(QLatin1String(name)));
+        reach |= InClient(*form, control);
+    }
     QCOMPARE(form->BitBtn1->iconSize(), QSize(glyph, glyph));
-    for (const auto& [label, design] :
-         {std::pair{form->Label1, &layout.Label1}, std::pair{form->Label11, &layout.Label11}}) {
-        QCOMPARE(InClient(*form, label).topLeft(), ToQRect(Zoomed(design->Bounds, zoom)).topLeft());
+    for (const auto& [label, design, name] :
+         {std::tuple{form->Label1, &layout.Label1, "Label1"}, std::tuple{form->Label11, &layout.Label11, "Label11"}}) {
+        QCOMPARE(InClient(*form, label).topLeft(), expected(QLatin1String(name)).topLeft());
         QCOMPARE(label->font().pixelSize(), Zoomed(design->Font.PixelHeight, zoom));
     }
     QCOMPARE(form->Panel1->font().pixelSize(), Zoomed(layout.Panel1.Font.PixelHeight, zoom));
     // Everything can be scrolled to.
-    const TBounds extent = Zoomed(ContentExtent(layout), zoom);
-    QVERIFY(form->Client()->width() >= extent.Width);
-    QVERIFY(form->Client()->height() >= extent.Height);
+    QVERIFY(form->Client()->width() >= reach.right() + 1);
+    QVERIFY(form->Client()->height() >= reach.bottom() + 1);
 }
 
 void ZoomTest::framesAndBevelOnWholeDevicePixels_data()
@@ -342,9 +354,9 @@ void ZoomTest::clickAtTheScaledPositionSelects()
     const auto form = OpenWindow(program);
     ZoomWithKeys(zoom);
     const TRadioGroupLayout& design = layout.RadioGroups[static_cast<std::size_t>(question)];
-    const int lineHeight = LineHeight(ToQFont(layout.Font));
-    const TBounds cell = OptionCell(design.Bounds, design.Columns, form->RadioGroups()[0]->OptionCount(), lineHeight,
-                                    option);
+    const std::optional<TBounds> designed = ExpectedCell(program.toStdString(), "qt", 100, question + 1, option + 1);
+    QVERIFY(designed);
+    const TBounds cell = *designed;
     const TBounds middle{design.Bounds.Left + cell.Left + cell.Width / 2,
                          design.Bounds.Top + cell.Top + cell.Height / 2, 0, 0};
     const TBounds at = Zoomed(middle, zoom);
@@ -416,9 +428,9 @@ void ZoomTest::contextMenu_data()
     QTest::addColumn<QList<int>>("items");  // chosen one after the other, each from a menu opened anew
     QTest::addColumn<int>("zoom");
     QTest::addColumn<QStringList>("menuAfter");
-    const QString in = Item(Words::ZoomInItem, Words::ZoomInKeys);
-    const QString out = Item(Words::ZoomOutItem, Words::ZoomOutKeys);
-    const QString reset = Item(Words::ZoomResetItem, Words::ZoomResetKeys);
+    const QString in = Item("Крупнее", "Ctrl++");
+    const QString out = Item("Мельче", "Ctrl+-");
+    const QString reset = Item("Обычный размер", "Ctrl+0");
     const QString off = QStringLiteral("(disabled) ");
     QTest::newRow("nothing chosen") << QList<int>{} << 100 << QStringList{in, off + out, off + reset};
     QTest::newRow("larger") << QList<int>{0} << 125 << QStringList{in, out, reset};
@@ -559,6 +571,34 @@ void ZoomTest::focusedControlStaysInView()
     for (int step = 0; step < 6; ++step) {
         PressKey(Qt::Key_Plus, Qt::ControlModifier);
         QTRY_VERIFY(inView());
+    }
+}
+
+// At 300% the window is larger than the screen, and a block's second column lies
+// beyond its right edge while the first is in view: the option an arrow chooses
+// there is scrolled into view as Tab's stop is.
+void ZoomTest::arrowsBringTheChosenOptionIntoView()
+{
+    const auto form = OpenWindow(QStringLiteral("Test1"));
+    ZoomWithKeys(300);
+    QCOMPARE(form->Zoom(), 300);
+    // As much of it as the window can hold: on a scaled screen an option is wider than the window.
+    const auto inView = [&](const QWidget* control) {
+        const QRect shown(control->mapTo(form->viewport(), QPoint(0, 0)), control->size());
+        const QRect seen = shown & form->viewport()->rect();
+        return seen.width() == std::min(shown.width(), form->viewport()->width())
+            && seen.height() == std::min(shown.height(), form->viewport()->height());
+    };
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), OptionOf(*form, 0, 0));
+    QTRY_VERIFY(inView(OptionOf(*form, 0, 0)));
+    QVERIFY2(!inView(OptionOf(*form, 0, 2)), "the second column already in view: the screen is too large to tell");
+    for (const int option : {1, 2, 3, 0}) {
+        PressKey(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), OptionOf(*form, 0, option));
+        QCOMPARE(form->RadioGroup1->ItemIndex(), option);
+        QTRY_VERIFY2(inView(OptionOf(*form, 0, option)), qPrintable(QStringLiteral("option %1").arg(option + 1)));
     }
 }
 

@@ -8,7 +8,7 @@
 // in block order, at its selected option or, in a block not yet answered, at its
 // first option (without selecting it: a learner who only reads must not answer);
 // then at the tally line, then at BitBtn1 and at Button1, and wrap at the ends.
-enum class TFocusTarget { Option, Tally, BitBtn1, Button1 };
+enum class TFocusTarget { Option, Label11, BitBtn1, Button1 };
 
 struct TTabStop {
     TFocusTarget Target;
@@ -19,7 +19,7 @@ struct TTabStop {
 };
 
 // itemIndexes: each block's selected option, -1 where none is selected.
-std::vector<TTabStop> TabStops(std::span<const int> itemIndexes);
+std::vector<TTabStop> KeyboardOrder(std::span<const int> itemIndexes);
 
 // The stop Tab (forward) or Shift+Tab goes to from `current`, which may be any
 // option of a block (arrows move within it) or none of the stops at all: from

@@ -1,4 +1,4 @@
-#include "form/FormKeys.h"
+#include "form/KeyDecision.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 using Kind = TKeyAction::Kind;
 
 TTabStop At(int block, int option) { return {TFocusTarget::Option, block, option}; }
-constexpr TTabStop Tally{TFocusTarget::Tally};
+constexpr TTabStop Tally{TFocusTarget::Label11};
 constexpr TTabStop Reset{TFocusTarget::BitBtn1};
 constexpr TTabStop End{TFocusTarget::Button1};
 
@@ -21,8 +21,9 @@ TKeyPress Ctrl(TKey key) { return {key, false, true}; }
 TKeyPress Alt(TKey key) { return {key, false, false, true}; }
 TKeyPress Held(TKey key) { return {key, false, false, false, true}; }
 
-TKeyAction Focus(TTabStop stop) { return {Kind::Focus, stop}; }
-TKeyAction Select(int block, int option) { return {Kind::Select, At(block, option)}; }
+TKeyAction Focus(TTabStop stop) { return {Kind::Focus, stop, TFocusMove::Forward}; }
+TKeyAction FocusBack(TTabStop stop) { return {Kind::Focus, stop, TFocusMove::Backward}; }
+TKeyAction Select(int block, int option) { return {Kind::Select, At(block, option), TFocusMove::Chosen}; }
 TKeyAction Only(Kind what) { return {what, {}}; }
 
 struct KeyCase {
@@ -38,14 +39,14 @@ const std::vector<int> Selections{-1, 2, -1, -1, -1};
 const KeyCase Cases[] = {
     // Tab and Shift+Tab: one stop per block, then the tally line and the buttons, wrapping.
     {"TabFromNowhereGoesToTheFirstBlock", Plain(TKey::Tab), std::nullopt, Focus(At(0, 0))},
-    {"ShiftTabFromNowhereGoesToTheLastButton", Shift(TKey::Tab), std::nullopt, Focus(End)},
+    {"ShiftTabFromNowhereGoesToTheLastButton", Shift(TKey::Tab), std::nullopt, FocusBack(End)},
     {"TabIntoAnAnsweredBlockStopsAtItsSelection", Plain(TKey::Tab), At(0, 0), Focus(At(1, 2))},
     {"TabLeavesABlockFromAnyOfItsOptions", Plain(TKey::Tab), At(1, 0), Focus(At(2, 0))},
     {"TabFromTheLastBlockGoesToTheTallyLine", Plain(TKey::Tab), At(4, 0), Focus(Tally)},
     {"TabFromTheTallyLineGoesToBitBtn1", Plain(TKey::Tab), Tally, Focus(Reset)},
     {"TabFromButton1WrapsToTheFirstBlock", Plain(TKey::Tab), End, Focus(At(0, 0))},
-    {"ShiftTabFromTheFirstBlockWrapsToButton1", Shift(TKey::Tab), At(0, 0), Focus(End)},
-    {"ShiftTabFromBitBtn1GoesToTheTallyLine", Shift(TKey::Tab), Reset, Focus(Tally)},
+    {"ShiftTabFromTheFirstBlockWrapsToButton1", Shift(TKey::Tab), At(0, 0), FocusBack(End)},
+    {"ShiftTabFromBitBtn1GoesToTheTallyLine", Shift(TKey::Tab), Reset, FocusBack(Tally)},
     {"CtrlTabIsTheDesktops", Ctrl(TKey::Tab), Reset, Only(Kind::Pass)},
     {"AltTabIsTheDesktops", Alt(TKey::Tab), Reset, Only(Kind::Pass)},
 
@@ -62,8 +63,8 @@ const KeyCase Cases[] = {
     // Arrows on a push button walk the keyboard order; on the tally line they do nothing.
     {"RightOnBitBtn1GoesToButton1", Plain(TKey::Right), Reset, Focus(End)},
     {"DownOnBitBtn1GoesToButton1", Plain(TKey::Down), Reset, Focus(End)},
-    {"LeftOnBitBtn1GoesBackToTheTallyLine", Plain(TKey::Left), Reset, Focus(Tally)},
-    {"UpOnButton1GoesBackToBitBtn1", Plain(TKey::Up), End, Focus(Reset)},
+    {"LeftOnBitBtn1GoesBackToTheTallyLine", Plain(TKey::Left), Reset, FocusBack(Tally)},
+    {"UpOnButton1GoesBackToBitBtn1", Plain(TKey::Up), End, FocusBack(Reset)},
     {"RightOnButton1WrapsToTheFirstBlock", Plain(TKey::Right), End, Focus(At(0, 0))},
     {"RightOnTheTallyLineDoesNothing", Plain(TKey::Right), Tally, Only(Kind::Nothing)},
     {"UpOnTheTallyLineDoesNothing", Plain(TKey::Up), Tally, Only(Kind::Nothing)},
@@ -121,22 +122,24 @@ std::string Describe(const TKeyAction& action)
     static const char* const kinds[] = {"Pass",   "Nothing", "Focus",   "Select",    "ClickTally", "Reset",
                                         "Finish", "ZoomIn",  "ZoomOut", "ZoomReset", "OpenMenu"};
     std::string text = kinds[static_cast<int>(action.What)];
+    static const char* const moves[] = {"forward", "backward", "chosen"};
     if (action.What == Kind::Focus || action.What == Kind::Select)
         text += " target " + std::to_string(static_cast<int>(action.Stop.Target)) + " block "
-            + std::to_string(action.Stop.Block) + " option " + std::to_string(action.Stop.Option);
+            + std::to_string(action.Stop.Block) + " option " + std::to_string(action.Stop.Option) + " "
+            + moves[static_cast<int>(action.Move)];
     return text;
 }
 
-class FormKeys : public testing::TestWithParam<KeyCase> {};
+class KeyDecision : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(FormKeys, EachKeyDoesWhatTheWindowPromises)
+TEST_P(KeyDecision, EachKeyDoesWhatTheWindowPromises)
 {
     const KeyCase& row = GetParam();
     const TKeyAction action = KeyAction(row.Key, row.Focus, Selections);
     EXPECT_EQ(Describe(action), Describe(row.Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FormKeys, testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDecision, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.Name); });
 
 }  // namespace

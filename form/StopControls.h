@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/TabStops.h"
+#include "form/KeyboardOrder.h"
 
 #include <optional>
 #include <utility>
@@ -8,7 +8,7 @@
 
 // Which control of a window layer stands at which keyboard stop, and back. Control
 // is the layer's own handle to a control (a widget pointer, a window handle).
-template <class Control> class TFocusStops {
+template <class Control> class TStopControls {
 public:
     void Add(TTabStop stop, Control control) { stops_.emplace_back(stop, control); }
 

@@ -1,4 +1,4 @@
-#include "form/TabStops.h"
+#include "form/KeyboardOrder.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ int Position(const TTabStop& stop, std::size_t blocks)
     const int n = static_cast<int>(blocks);
     switch (stop.Target) {
     case TFocusTarget::Option: return stop.Block >= 0 && stop.Block < n ? stop.Block : -1;
-    case TFocusTarget::Tally: return n;
+    case TFocusTarget::Label11: return n;
     case TFocusTarget::BitBtn1: return n + 1;
     case TFocusTarget::Button1: return n + 2;
     }
@@ -17,14 +17,14 @@ int Position(const TTabStop& stop, std::size_t blocks)
 
 }  // namespace
 
-std::vector<TTabStop> TabStops(std::span<const int> itemIndexes)
+std::vector<TTabStop> KeyboardOrder(std::span<const int> itemIndexes)
 {
     std::vector<TTabStop> stops;
     stops.reserve(itemIndexes.size() + 3);
     for (std::size_t block = 0; block < itemIndexes.size(); ++block)
         stops.push_back(
             {TFocusTarget::Option, static_cast<int>(block), itemIndexes[block] >= 0 ? itemIndexes[block] : 0});
-    stops.push_back({TFocusTarget::Tally});
+    stops.push_back({TFocusTarget::Label11});
     stops.push_back({TFocusTarget::BitBtn1});
     stops.push_back({TFocusTarget::Button1});
     return stops;
@@ -32,7 +32,7 @@ std::vector<TTabStop> TabStops(std::span<const int> itemIndexes)
 
 TTabStop NextTabStop(std::span<const int> itemIndexes, const TTabStop* current, bool forward)
 {
-    const std::vector<TTabStop> stops = TabStops(itemIndexes);
+    const std::vector<TTabStop> stops = KeyboardOrder(itemIndexes);
     const int count = static_cast<int>(stops.size());
     const int from = current ? Position(*current, itemIndexes.size()) : -1;
     if (from < 0)

@@ -1,4 +1,4 @@
-#include "form/FormKeys.h"
+#include "form/KeyDecision.h"
 
 #include "quiz/TQuiz.h"
 
@@ -6,14 +6,19 @@ namespace {
 
 using Kind = TKeyAction::Kind;
 
-TKeyAction Do(Kind what, TTabStop stop = {}) { return {what, stop}; }
+TKeyAction Do(Kind what) { return {what, {}}; }
+TKeyAction FocusOn(TTabStop stop, bool forward)
+{
+    return {Kind::Focus, stop, forward ? TFocusMove::Forward : TFocusMove::Backward};
+}
+TKeyAction Choose(TTabStop option) { return {Kind::Select, option, TFocusMove::Chosen}; }
 
 // Space and Enter press what has the focus, as a click would.
 TKeyAction Press(const TTabStop& focus)
 {
     switch (focus.Target) {
-    case TFocusTarget::Option: return Do(Kind::Select, focus);
-    case TFocusTarget::Tally: return Do(Kind::ClickTally);
+    case TFocusTarget::Option: return Choose(focus);
+    case TFocusTarget::Label11: return Do(Kind::ClickTally);
     case TFocusTarget::BitBtn1: return Do(Kind::Reset);
     case TFocusTarget::Button1: return Do(Kind::Finish);
     }
@@ -28,13 +33,13 @@ TKeyAction Arrow(bool forward, const TTabStop& focus, std::span<const int> itemI
         const int count = TQuestion::OptionCount;
         TTabStop next = focus;
         next.Option = ((focus.Option + (forward ? 1 : -1)) % count + count) % count;
-        return Do(Kind::Select, next);
+        return Choose(next);
     }
-    case TFocusTarget::Tally: return Do(Kind::Nothing);
+    case TFocusTarget::Label11: return Do(Kind::Nothing);
     case TFocusTarget::BitBtn1:
     case TFocusTarget::Button1:
         // On a push button the arrows walk the keyboard order, as the classic desktop's do.
-        return Do(Kind::Focus, NextTabStop(itemIndexes, &focus, forward));
+        return FocusOn(NextTabStop(itemIndexes, &focus, forward), forward);
     }
     return Do(Kind::Nothing);
 }
@@ -63,7 +68,7 @@ TKeyAction KeyAction(const TKeyPress& key, std::optional<TTabStop> focus, std::s
         return key.AutoRepeat ? Do(Kind::Nothing) : Do(Kind::OpenMenu);
     }
     switch (key.Key) {
-    case TKey::Tab: return Do(Kind::Focus, NextTabStop(itemIndexes, focus ? &*focus : nullptr, !key.Shift));
+    case TKey::Tab: return FocusOn(NextTabStop(itemIndexes, focus ? &*focus : nullptr, !key.Shift), !key.Shift);
     case TKey::Escape: return key.Shift ? Do(Kind::Pass) : Do(Kind::Reset);
     case TKey::Return:
     case TKey::Enter:

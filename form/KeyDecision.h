@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/TabStops.h"
+#include "form/KeyboardOrder.h"
 
 #include <optional>
 #include <span>
@@ -21,11 +21,15 @@ struct TKeyPress {
     bool AutoRepeat = false;  // the key held down
 };
 
+// How the focus comes to a stop: along the keyboard order either way, or onto the
+// option the learner chooses.
+enum class TFocusMove { Forward, Backward, Chosen };
+
 struct TKeyAction {
     enum class Kind {
         Pass,  // not the window's key: the desktop's (Alt+F4, Alt+Space, Ctrl+Tab ...)
         Nothing,  // the window's key, and it does nothing here
-        Focus,  // the focus moves to Stop
+        Focus,  // the focus moves to Stop, as Move says
         Select,  // the focus moves to option Stop.Option of block Stop.Block, which the learner chooses
         ClickTally,  // as a click on the tally line
         Reset,  // as a press of BitBtn1
@@ -38,6 +42,7 @@ struct TKeyAction {
 
     Kind What = Kind::Pass;
     TTabStop Stop{};
+    TFocusMove Move = TFocusMove::Forward;  // Focus and Select only
 
     friend bool operator==(const TKeyAction&, const TKeyAction&) = default;
 };

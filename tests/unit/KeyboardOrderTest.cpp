@@ -1,4 +1,4 @@
-#include "form/TabStops.h"
+#include "form/KeyboardOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ inline std::ostream& operator<<(std::ostream& out, const TTabStop& stop)
 {
     switch (stop.Target) {
     case TFocusTarget::Option: return out << "block " << stop.Block << " option " << stop.Option;
-    case TFocusTarget::Tally: return out << "Label11";
+    case TFocusTarget::Label11: return out << "Label11";
     case TFocusTarget::BitBtn1: return out << "BitBtn1";
     case TFocusTarget::Button1: return out << "Button1";
     }
@@ -20,15 +20,15 @@ inline std::ostream& operator<<(std::ostream& out, const TTabStop& stop)
 namespace {
 
 TTabStop At(int block, int option) { return {TFocusTarget::Option, block, option}; }
-constexpr TTabStop Tally{TFocusTarget::Tally};
+constexpr TTabStop Tally{TFocusTarget::Label11};
 constexpr TTabStop Reset{TFocusTarget::BitBtn1};
 constexpr TTabStop End{TFocusTarget::Button1};
 
-TEST(TabStopsTest, OneStopPerBlockAtItsSelectionOrFirstOption)
+TEST(KeyboardOrder, OneStopPerBlockAtItsSelectionOrFirstOption)
 {
     const std::vector<int> selections{-1, 2, -1, 0, 3};
     const std::vector<TTabStop> expected{At(0, 0), At(1, 2), At(2, 0), At(3, 0), At(4, 3), Tally, Reset, End};
-    EXPECT_EQ(TabStops(selections), expected);
+    EXPECT_EQ(KeyboardOrder(selections), expected);
 }
 
 struct MoveCase {

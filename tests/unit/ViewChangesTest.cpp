@@ -1,0 +1,65 @@
+#include "form/ViewChanges.h"
+
+#include "content/Quizzes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<TViewChange>& changes)
+{
+    static const char* const names[] = {"zoom",  "selection",    "verdict", "texts",
+                                        "tally", "grade colour", "grade",   "announcement"};
+    std::vector<std::string> out;
+    for (const TViewChange& change : changes)
+        out.push_back(names[static_cast<int>(change.What)]
+                      + (change.Block >= 0 ? " " + std::to_string(change.Block + 1) : std::string()));
+    return out;
+}
+
+TEST(ViewChanges, TheFirstViewIsDrawnWhole)
+{
+    const TQuizForm form(Test1Quiz, Test1Layout);
+    std::vector<std::string> want;
+    for (int q = 1; q <= 5; ++q) {
+        for (const char* what : {"selection", "verdict", "texts"})
+            want.push_back(std::string(what) + " " + std::to_string(q));
+    }
+    want.insert(want.end(), {"tally", "grade colour", "grade"});
+    EXPECT_EQ(Names(ViewChanges(nullptr, form.View())), want);
+}
+
+TEST(ViewChanges, EachEventChangesOnlyWhatItChangesInTheOrderItIsDrawn)
+{
+    TQuizForm form(Test1Quiz, Test1Layout);
+    const auto step = [&](auto event) {
+        const TFormView before = form.View();
+        return Names(ViewChanges(&before, event()));
+    };
+    EXPECT_EQ(step([&] { return form.View(); }), std::vector<std::string>{});
+    EXPECT_EQ(step([&] { return form.SelectOption(1, 2); }), std::vector<std::string>{"selection 2"});
+    EXPECT_EQ(step([&] { return form.ShowTally(); }), (std::vector<std::string>{"tally", "announcement"}));
+    // The same tally again is told again, though nothing else changes.
+    EXPECT_EQ(step([&] { return form.ShowTally(); }), std::vector<std::string>{"announcement"});
+
+    // Each block's fill comes with its mark; the grade's colour before its word.
+    std::vector<std::string> finish;
+    for (int q = 1; q <= 5; ++q) {
+        finish.push_back("verdict " + std::to_string(q));
+        finish.push_back("texts " + std::to_string(q));
+    }
+    finish.insert(finish.end(), {"grade colour", "grade", "announcement"});
+    EXPECT_EQ(step([&] { return form.FinishTest(); }), finish);
+
+    // Reset: the answers and the grade word only; the verdicts stay painted.
+    EXPECT_EQ(step([&] { return form.ResetTest(); }),
+              (std::vector<std::string>{"selection 2", "grade", "announcement"}));
+
+    // The zoom before anything drawn at it.
+    EXPECT_EQ(step([&] { return form.ZoomIn(); }), (std::vector<std::string>{"zoom", "announcement"}));
+}
+
+}  // namespace

@@ -131,8 +131,7 @@ TPageForm::TPageForm(val controls)
       marks_(WindowGeometry(ThisPage.Layout, 100, TScreenMetrics{}).Marks),
       form_(ThisPage.Quiz, ThisPage.Layout),
       controls_(controls)
-{
-}
+{}
 
 val TPageForm::Design() const
 {

@@ -93,6 +93,13 @@ build_windows_deliverables() {
     cmake --build build-windows -j "$(nproc)" --target Test1 Test2 windows_zip windows_msi windows_installer
 }
 
+# The sanitizer build makes only what its tests run: the unit, window and storm tests.
+build_sanitize() {
+    cmake -S "$root" -B build-sanitize -DQUIZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake --build build-sanitize -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests \
+        window_tests storm_tests handler_error_box_test
+}
+
 # Where the time of ./build.sh test goes: each phase's wall time, one line each in $phases.
 phase() {  # name, command...
     local name=$1 start=$SECONDS status=0
@@ -101,10 +108,10 @@ phase() {  # name, command...
     printf '%s\t%s\n' "$((SECONDS - start))" "$name" >>"$phases"
     return "$status"
 }
-ctest_in() {  # build dir, ctest arguments...: CTest's report of each test's time in DIR/junit.xml
-    local dir=$1
-    shift
-    (cd "$dir" && ctest --output-on-failure --output-junit "$root/$dir/junit.xml" "$@")
+ctest_in() {  # build dir, report name, ctest arguments...: each test's time in DIR/junit-NAME.xml
+    local dir=$1 report=$2
+    shift 2
+    (cd "$dir" && ctest --output-on-failure --output-junit "$root/$dir/junit-$report.xml" "$@")
 }
 # A suite that mostly waits (on X, AT-SPI, Orca, Wine) runs with more jobs than cores;
 # its output goes to DIR/suite.log, printed whole when every suite is done.
@@ -112,7 +119,7 @@ suite_jobs=$(($(nproc) * 2))
 suite() {  # name, build dir, ctest arguments...
     local name=$1 dir=$2
     shift 2
-    phase "tests: $name" ctest_in "$dir" -j "$suite_jobs" "$@" >"$dir/suite.log" 2>&1
+    phase "tests: $name" ctest_in "$dir" suite -j "$suite_jobs" "$@" >"$dir/suite.log" 2>&1
 }
 
 # The Qt 5 build on this machine, in build-qt5/ (./build.sh build --qt 5). Its packages
@@ -299,7 +306,7 @@ test)
     mkdir -p build
     phases=$root/build/phases.tsv
     : >"$phases"
-    rm -f build*/junit.xml
+    rm -f build*/junit-*.xml
     # The compiler and Qt come first, so that the Qt 6 build goes on while the rest installs.
     phase "install: compiler and Qt" install_missing "${build_packages[@]}" mmdebstrap
     # The Debian 11 root for the Qt 5 build is mostly downloads: it is made beside the rest.
@@ -344,14 +351,18 @@ test)
     phase "build: the web pages" build_web
     suite "web pages" build-web -L web &
     suites+=($!)
+    # CI runs the sanitizers next: their build is the last one, while the suites still wait.
+    if [ -n "${CI:-}" ] && [ "${CI}" != false ]; then
+        phase "build: sanitizers (for ./build.sh sanitize)" build_sanitize
+    fi
     status=0
     for job in "${suites[@]}"; do wait "$job" || status=1; done
     for log in build*/suite.log; do
         echo "build.sh test: ${log%/suite.log}:"
         cat "$log"
     done
-    phase "tests: Linux packages" ctest_in build -L package || status=$?
-    python3 tests/suite_report.py "$phases" build*/junit.xml
+    phase "tests: Linux packages" ctest_in build packages -L package || status=$?
+    python3 tests/suite_report.py "$phases" build*/junit-*.xml
     exit "$status"
     ;;
 windows)
@@ -385,10 +396,7 @@ run)
 sanitize)
     # Address and undefined-behaviour checks over the logic, the window and the input storm.
     install_missing "${build_packages[@]}"
-    # Only what those tests run is built.
-    cmake -S "$root" -B build-sanitize -DQUIZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-    cmake --build build-sanitize -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests \
-        window_tests storm_tests handler_error_box_test
+    build_sanitize
     # Leaks are looked for too; tests/leak/lsan.supp names those inside the libraries beneath the window.
     cd build-sanitize && QT_QPA_PLATFORM=offscreen \
         LSAN_OPTIONS="suppressions=$root/tests/leak/lsan.supp:print_suppressions=0" \

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,9 +15,14 @@ std::vector<std::string> Names(const std::vector<TViewChange>& changes)
     static const char* const names[] = {"zoom",  "selection",    "verdict", "texts",
                                         "tally", "grade colour", "grade",   "announcement"};
     std::vector<std::string> out;
-    for (const TViewChange& change : changes)
-        out.push_back(names[static_cast<int>(change.What)]
-                      + (change.Block >= 0 ? " " + std::to_string(change.Block + 1) : std::string()));
+    for (const TViewChange& change : changes) {
+        // Appended step by step: GCC 12 warns wrongly (-Wrestrict) of a literal added to a
+        // temporary string in the 32-bit Windows build.
+        std::string name = names[static_cast<int>(change.What)];
+        if (change.Block >= 0)
+            name.append(" ").append(std::to_string(change.Block + 1));
+        out.push_back(std::move(name));
+    }
     return out;
 }
 

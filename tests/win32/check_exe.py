@@ -52,7 +52,7 @@ WINDOWS7 = {
         UpdateWindow""",
     "gdi32.dll": """
         BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateFontIndirectW CreateFontW CreatePatternBrush CreatePen
-        CreateSolidBrush GetCharWidth32W SetBrushOrgEx DeleteDC DeleteObject EnumFontFamiliesExW ExtTextOutW GetDeviceCaps GetObjectW
+        CreateSolidBrush GetCharWidth32W SetBrushOrgEx DeleteDC DeleteObject EnumFontFamiliesExW ExtCreatePen ExtTextOutW GetDeviceCaps GetObjectW
         GetStockObject GetTextExtentExPointW GetTextExtentPoint32W GetTextFaceW GetTextMetricsW
         IntersectClipRect LineTo MoveToEx PatBlt Rectangle RestoreDC SaveDC SelectObject SetBkColor SetBkMode
         SetDCBrushColor SetTextColor TextOutW""",

@@ -314,10 +314,18 @@ def wholly_in(box, view):
     return x11.inside(box, view.client)
 
 
+def look_whole(c):
+    """The window read with every block and all its options: a window read while it scrolls
+    may show a block with fewer."""
+    return c.wait(lambda v: len(v.blocks) == c.n and all(
+        len(v.blocks[q][1]) == len(c.design["blocks"][q]["options"]) for q in range(c.n)),
+        "every block read with all its options")
+
+
 def bring_into_view(c, box_of, what):
     """Turns the wheel over the window, as a learner would, until box_of(view) is wholly in it."""
     for _ in range(60):
-        view = c.look()
+        view = look_whole(c)
         box = box_of(view)
         if wholly_in(box, view):
             return view
@@ -544,7 +552,7 @@ def small_screen_zoom_rows(c):
         # Three notches between looks scroll less than a control's height short of the window's.
         for notches in (-3, 3):
             for _ in range(15):
-                view = c.look()
+                view = look_whole(c)
                 unseen -= {name for name in unseen if wholly_in(box_of(view, name), view)}
                 if not unseen:
                     break

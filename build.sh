@@ -328,7 +328,8 @@ test)
     suites=($!)
     if runs_32bit_programs; then
         phase "build: Windows 32-bit" build_windows
-        suite "Windows 32-bit" build-windows &
+        # Wine under more jobs than cores lost a click's focus, once in three runs: one job a core.
+        suite_jobs=$(nproc) suite "Windows 32-bit" build-windows &
         suites+=($!)
     else
         echo "build.sh test: 32-bit programs cannot start here; the Windows tests run on the 64-bit build" >&2
@@ -338,7 +339,7 @@ test)
         phase "build: Windows 64-bit" build_windows_x64
         suite "Windows 32-bit deliverables" build-windows -L package &
         suites+=($!)
-        suite "Windows 64-bit" build-windows-x64 &
+        suite_jobs=$(nproc) suite "Windows 64-bit" build-windows-x64 &
         suites+=($!)
     fi
     # The Qt 5 programs, built on Debian 11, through the same window tests, contract and

@@ -4,11 +4,13 @@
 #include "form/Words.h"
 #include "layout/Zoom.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 TQuizForm::TQuizForm(const TQuiz& quiz, const TFormLayout& layout) : layout_(&layout), state_(quiz)
 {
-    const std::size_t blocks = std::min(quiz.Questions.size(), layout.RadioGroups.size());
+    const std::size_t blocks = quiz.Questions.size();
+    if (layout.RadioGroups.size() != blocks || blocks > static_cast<std::size_t>(MaxBlocks))
+        throw std::invalid_argument("a quiz needs one block of its design per question, and at most six");
     view_.Blocks.resize(blocks);
     for (std::size_t q = 0; q < blocks; ++q) {
         view_.Blocks[q].AccessibleName = BlockName(quiz.Questions[q].Caption, nullptr);

@@ -34,6 +34,12 @@ struct TFormView {
 // event per handler and draws the view that comes back.
 class TQuizForm {
 public:
+    // The window names its blocks RadioGroup1 to RadioGroup6, as the design does.
+    static constexpr int MaxBlocks = 6;
+
+    // Throws std::invalid_argument unless the design has one block for each question
+    // and no more than MaxBlocks: a question without a block could not be answered,
+    // yet would still count in the score.
     TQuizForm(const TQuiz& quiz, const TFormLayout& layout);
 
     const TFormView& SelectOption(int block, int option);

@@ -19,6 +19,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -69,7 +70,8 @@ void TForm1::CreateControls(const TQuiz& quiz)
     const TFormLayout& layout = form_.Layout();
     std::unique_ptr<TRadioGroup>* const named[] = {&RadioGroup1, &RadioGroup2, &RadioGroup3,
                                                    &RadioGroup4, &RadioGroup5, &RadioGroup6};
-    const std::size_t blocks = std::min(static_cast<std::size_t>(form_.BlockCount()), std::size(named));
+    static_assert(std::extent_v<decltype(named)> == TQuizForm::MaxBlocks);
+    const auto blocks = static_cast<std::size_t>(form_.BlockCount());
     const int lineHeight = LineHeight(font_.Handle());
     const TWindowGeometry geometry = Geometry();
     const auto createRadioGroup = [&](std::size_t q) {

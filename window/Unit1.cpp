@@ -29,6 +29,7 @@
 
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -65,7 +66,8 @@ void TForm1::CreateControls(const TQuiz& quiz, const TFormLayout& layout)
     QWidget* client = Client();
     const TWindowGeometry geometry = Geometry();
     TRadioGroup** const named[] = {&RadioGroup1, &RadioGroup2, &RadioGroup3, &RadioGroup4, &RadioGroup5, &RadioGroup6};
-    const std::size_t blocks = std::min(static_cast<std::size_t>(form_.BlockCount()), std::size(named));
+    static_assert(std::extent_v<decltype(named)> == TQuizForm::MaxBlocks);
+    const auto blocks = static_cast<std::size_t>(form_.BlockCount());
 
     const auto createRadioGroup = [&](std::size_t q) {
         const TQuestion& question = quiz.Questions[q];

@@ -3,10 +3,13 @@
 #include "content/Quizzes.h"
 #include "form/Words.h"
 #include "layout/FormGeometry.h"
+#include "tests/OneBlockDesign.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,12 +164,43 @@ constexpr TQuiz GappedQuiz{OneQuestion, OnlyOne};
 
 TEST(QuizForm, AnEndOfTestWithoutABandLeavesTheGradeAsItWas)
 {
-    TQuizForm form(GappedQuiz, Test1Layout);
+    TQuizForm form(GappedQuiz, OneBlockDesign());
     const TFormView& view = form.FinishTest();
     EXPECT_EQ(view.Grade, Test1Layout.Panel1.Caption);
     EXPECT_EQ(view.GradeColour, Test1Layout.Panel1.Font.Color);
     EXPECT_EQ(view.Blocks.size(), 1u);
     EXPECT_EQ(view.Announcement, "Верно 0 из 1");
+}
+
+// A question without a block could not be answered and would still count; a block
+// past the sixth has no name in the window. Either is refused, not cut.
+TEST(QuizForm, RefusesAQuizThatDoesNotFitItsDesign)
+{
+    constexpr TQuestion q{"Вопрос", {"а", "б", "в", "г"}, 0};
+    constexpr TQuestion seven[] = {q, q, q, q, q, q, q};
+    constexpr TRadioGroupLayout block{{8, 8, 200, 100}, 1};
+    constexpr TRadioGroupLayout sevenBlocks[] = {block, block, block, block, block, block, block};
+    const struct {
+        const char* Name;
+        int Questions;
+        int Blocks;
+        bool Fits;
+    } rows[] = {
+        {"one question, one block", 1, 1, true},
+        {"six and six", 6, 6, true},
+        {"a question without a block", 6, 5, false},
+        {"a block without a question", 5, 6, false},
+        {"seven and seven", 7, 7, false},
+    };
+    for (const auto& row : rows) {
+        const TQuiz quiz{std::span(seven).first(static_cast<std::size_t>(row.Questions)), Test1Quiz.GradeScale};
+        TFormLayout design = Test1Layout;
+        design.RadioGroups = std::span(sevenBlocks).first(static_cast<std::size_t>(row.Blocks));
+        if (row.Fits)
+            EXPECT_EQ(TQuizForm(quiz, design).BlockCount(), row.Questions) << row.Name;
+        else
+            EXPECT_THROW(TQuizForm(quiz, design), std::invalid_argument) << row.Name;
+    }
 }
 
 TEST(QuizForm, ZoomStepsAreSaidAndChangeNothingElse)

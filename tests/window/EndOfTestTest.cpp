@@ -1,5 +1,6 @@
 #include "tests/VerdictMarkPixels.h"
 #include "tests/window/WindowDriver.h"
+#include "tests/OneBlockDesign.h"
 
 #include <QTest>
 
@@ -117,7 +118,7 @@ constexpr TQuiz GapQuiz{OneQuestion, OnlyZero};
 
 void EndOfTestTest::scoreWithoutBandLeavesPanelAlone()
 {
-    const auto form = OpenWindow(GapQuiz, Test1Layout);
+    const auto form = OpenWindow(GapQuiz, OneBlockDesign());
     ClickOption(*form, 0, 2);
     Click(form->Button1);
     QCOMPARE(PixelOf(form->RadioGroup1, {2, 2}), Green);

@@ -4,7 +4,7 @@
 #include "form/Words.h"
 #include "window/PlatformFailures.h"
 #include "window/ProgramIcon.h"
-#include "window/QtCompat.h"
+#include "window/QuizApplication.h"
 #include "window/StderrCapture.h"
 #include "window/Unit1.h"
 
@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -106,8 +107,7 @@ int RunQuizProgram(const char* programPath, const TQuiz& quiz, const TFormLayout
     int argc = 1;
     std::string program(programPath);
     char* argv[] = {program.data(), nullptr};
-    EnableFractionalScaling();
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = MakeQuizApplication(argc, argv);
     EndStartup();
     QApplication::setApplicationName(QString::fromStdString(title));
     QApplication::setWindowIcon(ProgramIcon());

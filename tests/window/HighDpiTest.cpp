@@ -1,10 +1,8 @@
-// What the programs switch on before their application starts, seen in the window
-// (window/QtCompat): the screen's own scale, fractions kept, and icons drawn at its
+// What the programs switch on as they make their application (window/QuizApplication),
+// seen in the window: the screen's own scale, fractions kept, and icons drawn at its
 // density. Qt 6 does both of itself; Qt 5 only when told.
 #include "tests/QtTestCompat.h"
 #include "tests/window/WindowDriver.h"
-
-#include "window/QtCompat.h"
 
 #include <QTest>
 
@@ -17,8 +15,7 @@ private slots:
     void resetCrossIsDrawnAtTheScreensDensity();
 };
 
-// The window's own scale, as the screen's 1.5 reaches it, whole: not rounded to 2. (The
-// rounding policy itself is this test program's setting too, and says nothing.)
+// The window's own scale, as the screen's 1.5 reaches it, whole: not rounded to 2.
 void HighDpiTest::scaleIsTheScreensOwn()
 {
     const auto form = OpenWindow(QStringLiteral("Test1"));

@@ -1,4 +1,4 @@
-#include "window/QtCompat.h"
+#include "window/QuizApplication.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,8 +21,7 @@ std::unique_ptr<QObject> CreateHighDpiTest();
 // window_tests [TestClass [Qt Test options...]]: one CTest entry per class.
 int main(int argc, char** argv)
 {
-    EnableFractionalScaling();
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = MakeQuizApplication(argc, argv);
     const std::map<QString, std::function<std::unique_ptr<QObject>()>> tests = {
         {QStringLiteral("LayoutTest"), CreateLayoutTest},
         {QStringLiteral("TallyTest"), CreateTallyTest},

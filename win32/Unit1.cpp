@@ -103,7 +103,8 @@ void TForm1::CreateControls(const TQuiz& quiz)
     stops_.Add({TFocusTarget::BitBtn1}, BitBtn1->Handle());
     stops_.Add({TFocusTarget::Button1}, Button1->Handle());
 
-    // Every control, to notice the first question of an assistive program.
+    // Every control: to notice the first question of an assistive program, and to know
+    // the last control focused, however the focus got there.
     std::vector<HWND> controls{Label1->Handle(),  Panel1->Handle(),  Label11->Handle(),
                                BitBtn1->Handle(), Button1->Handle(), announcer_->Alert()};
     for (const TRadioGroup* group : groups_) {
@@ -112,7 +113,7 @@ void TForm1::CreateControls(const TQuiz& quiz)
             controls.push_back(group->Option(i));
     }
     for (HWND control : controls)
-        HookControl(control, ObjectRequestProc, 0, this);
+        HookControl(control, ControlProc, 0, this);
 }
 
 // The zoom where a learner who does not know the keys looks for a window's size.
@@ -312,16 +313,10 @@ void TForm1::Command(HWND control, WORD code)
 void TForm1::FocusControl(HWND control)
 {
     SetFocus(control);
-    lastFocus_ = control;
     ScrollIntoView(control);
 }
 
-void TForm1::FocusStop(const TTabStop& stop, TFocusMove)
-{
-    HWND control = stops_.ControlOf(stop);
-    SetFocus(control);
-    lastFocus_ = control;
-}
+void TForm1::FocusStop(const TTabStop& stop, TFocusMove) { SetFocus(stops_.ControlOf(stop)); }
 
 void TForm1::BringIntoView(const TTabStop& stop) { ScrollIntoView(stops_.ControlOf(stop)); }
 
@@ -410,13 +405,10 @@ LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORBTN: return ControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DRAWITEM: DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(Handle(), focus))
-                lastFocus_ = focus;
-        } else if (lastFocus_) {
+        // Wine may deliver an activation after the click that caused it, when the click
+        // has already moved the focus: lastFocus_ is that click's control by then.
+        if (LOWORD(wParam) != WA_INACTIVE && lastFocus_)
             FocusControl(lastFocus_);
-        }
         return 0;
     case WM_SYSCOMMAND:
         if (ChooseZoom(static_cast<UINT>(wParam & 0xFFF0)))
@@ -437,9 +429,11 @@ LRESULT TForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return TForm::WindowProc(message, wParam, lParam);
 }
 
-LRESULT TForm1::ObjectRequestProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* form)
+LRESULT TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* form)
 {
     if (message == WM_GETOBJECT)
         static_cast<TForm1*>(form)->StartAccessibleNotes();
+    else if (message == WM_SETFOCUS)
+        static_cast<TForm1*>(form)->lastFocus_ = control;
     return CallPreviousProc(control, message, wParam, lParam);
 }

@@ -65,7 +65,7 @@ protected:
     void PaintBackground(HDC dc) override;
 
 private:
-    static LRESULT ObjectRequestProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* form);
+    static LRESULT ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, void* form);
 
     void CreateControls(const TQuiz& quiz);
     TWindowGeometry Geometry() const;
@@ -96,6 +96,6 @@ private:
     TStopControls<HWND> stops_;
     TAccessibleNotes notes_;
     std::unique_ptr<TAnnouncer> announcer_;  // made after the controls: read last
-    HWND lastFocus_ = nullptr;
+    HWND lastFocus_ = nullptr;  // the control the window's return gives the focus back to
     std::optional<TFormView> shown_;  // none before the first
 };

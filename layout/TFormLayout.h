@@ -15,6 +15,8 @@ struct TBounds {
     int Top;
     int Width;
     int Height;
+
+    bool operator==(const TBounds&) const = default;
 };
 
 struct TFontStyle {

@@ -1,4 +1,5 @@
 #include "layout/FormGeometry.h"
+#include "tests/BoundsPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,7 @@ namespace {
 
 TEST(FormGeometry, TheVerdictMarkStandsLeftOfItsBlockLevelWithItsTop)
 {
-    const TBounds mark = VerdictMarkBounds({56, 64, 401, 89});
-    EXPECT_EQ(mark.Left, 38);
-    EXPECT_EQ(mark.Top, 64);
-    EXPECT_EQ(mark.Width, 14);
-    EXPECT_EQ(mark.Height, 14);
+    EXPECT_EQ(VerdictMarkBounds({56, 64, 401, 89}), (TBounds{38, 64, 14, 14}));
 }
 
 TEST(FormGeometry, TheContentReachesTheFarthestControl)

@@ -1,19 +1,8 @@
 #include "layout/TFormLayout.h"
 #include "layout/WorkArea.h"
+#include "tests/BoundsPrinter.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline bool operator==(TBounds a, TBounds b)
-{
-    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
-}
-
-inline std::ostream& operator<<(std::ostream& out, TBounds b)
-{
-    return out << b.Left << ',' << b.Top << ' ' << b.Width << 'x' << b.Height;
-}
 
 namespace {
 
@@ -79,11 +68,7 @@ class UsableWorkAreaTable : public testing::TestWithParam<AreaCase> {};
 TEST_P(UsableWorkAreaTable, KeepsALogicalPixelOnlyAtFractionalScales)
 {
     const AreaCase& c = GetParam();
-    const TBounds area = UsableWorkArea(c.Available, c.Ratio);
-    EXPECT_EQ(area.Left, c.Expected.Left);
-    EXPECT_EQ(area.Top, c.Expected.Top);
-    EXPECT_EQ(area.Width, c.Expected.Width);
-    EXPECT_EQ(area.Height, c.Expected.Height);
+    EXPECT_EQ(UsableWorkArea(c.Available, c.Ratio), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, UsableWorkAreaTable, testing::ValuesIn(AreaCases),

@@ -1,4 +1,5 @@
 #include "layout/ZoomPlacement.h"
+#include "tests/BoundsPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +42,6 @@ const PlacementCase Cases[] = {
       {100, {300, 300, 625, 500}, 500, 400, TBounds{300, 300, 500, 400}}}},
 };
 
-void ExpectBounds(const std::optional<TBounds>& placed, const std::optional<TBounds>& expected, int step)
-{
-    ASSERT_EQ(placed.has_value(), expected.has_value()) << "step " << step;
-    if (!placed)
-        return;
-    EXPECT_EQ(placed->Left, expected->Left) << "step " << step;
-    EXPECT_EQ(placed->Top, expected->Top) << "step " << step;
-    EXPECT_EQ(placed->Width, expected->Width) << "step " << step;
-    EXPECT_EQ(placed->Height, expected->Height) << "step " << step;
-}
-
 class ZoomPlacement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(ZoomPlacement, TheWindowStandsWhereTheZoomPutsIt)
@@ -59,8 +49,8 @@ TEST_P(ZoomPlacement, TheWindowStandsWhereTheZoomPutsIt)
     TZoomPlacement placement;
     int index = 0;
     for (const Step& step : GetParam().Steps)
-        ExpectBounds(placement.Place(step.Percent, step.Current, step.Width, step.Height, Work), step.Expected,
-                     index++);
+        EXPECT_EQ(placement.Place(step.Percent, step.Current, step.Width, step.Height, Work), step.Expected)
+            << "step " << index++;
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ZoomPlacement, testing::ValuesIn(Cases),

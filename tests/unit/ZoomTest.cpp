@@ -1,4 +1,5 @@
 #include "layout/Zoom.h"
+#include "tests/BoundsPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,7 @@ class ZoomedBounds : public testing::TestWithParam<BoundsRow> {};
 TEST_P(ZoomedBounds, EdgesScaleToTheNearestPixel)
 {
     const BoundsRow& row = GetParam();
-    const TBounds zoomed = Zoomed(row.Design, row.Percent);
-    EXPECT_EQ(zoomed.Left, row.Expected.Left);
-    EXPECT_EQ(zoomed.Top, row.Expected.Top);
-    EXPECT_EQ(zoomed.Width, row.Expected.Width);
-    EXPECT_EQ(zoomed.Height, row.Expected.Height);
+    EXPECT_EQ(Zoomed(row.Design, row.Percent), row.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Test1, ZoomedBounds, testing::ValuesIn(Rows),
@@ -78,11 +75,7 @@ class ScaledEdges : public testing::TestWithParam<EdgeRow> {};
 TEST_P(ScaledEdges, SizeIsTakenBetweenTheRoundedEdges)
 {
     const EdgeRow& row = GetParam();
-    const TBounds scaled = Scaled(row.Design, row.Numerator, row.Denominator);
-    EXPECT_EQ(scaled.Left, row.Expected.Left);
-    EXPECT_EQ(scaled.Top, row.Expected.Top);
-    EXPECT_EQ(scaled.Width, row.Expected.Width);
-    EXPECT_EQ(scaled.Height, row.Expected.Height);
+    EXPECT_EQ(Scaled(row.Design, row.Numerator, row.Denominator), row.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ScaledEdges, testing::ValuesIn(Edges),

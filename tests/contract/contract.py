@@ -171,8 +171,7 @@ def start_state(c, view):
         check("block %d options" % (q + 1), [o.text.replace(" ", "") for o in options],
               [text.replace(" ", "") for text in block["options"]])
         near("block %d place" % (q + 1), frame.rect, c.design_rect(view, block["bounds"]), c.tolerance)
-        if c.tolerance == 0:  # the cells at fractional scales are each layer's own rounding
-            option_cells(c, view, q, options, block)
+        option_cells(c, view, q, options, block)
     for name, key in (("grade", "panel"), ("reset", "reset"), ("end", "end")):
         near(name + " place", getattr(view, name).rect, c.design_rect(view, d[key]["bounds"]), c.tolerance)
     for name, key in (("heading", "heading"), ("tally", "tally")):
@@ -194,14 +193,21 @@ def start_state(c, view):
 
 def option_cells(c, view, q, options, block):
     """Options stand in their cells (tests/ExpectedPlaces.inc, for this layer's font): left
-    edges at the cells' and each centred in its row."""
-    cells = expected.cells(c.quiz, c.layer, q + 1)
-    check("block %d: a cell of tests/ExpectedPlaces.inc for each option on %s" % (q + 1, c.layer), len(cells),
-          len(options))
+    edges at the cells' and each centred in its row. On a scaled screen Windows lays its
+    window out in the screen's pixels, and its cells are those of the zoom as large."""
+    in_screen_pixels = c.layer == "win32" and c.scale != 1
+    percent = round(100 * c.scale) if in_screen_pixels else 100
+    cells = expected.cells(c.quiz, c.layer, q + 1, percent)
+    check("block %d: a cell of tests/ExpectedPlaces.inc for each option on %s at %d%%" % (q + 1, c.layer, percent),
+          len(cells), len(options))
+    bx, by = c.design_rect(view, block["bounds"])[:2]
     for i, (option, cell) in enumerate(zip(options, cells)):
         ox, oy, _, oh = option.rect
-        x, y, _, ch = c.design_rect(view, [block["bounds"][0] + cell[0], block["bounds"][1] + cell[1],
-                                          cell[2], cell[3]])
+        if in_screen_pixels:
+            x, y, ch = bx + cell[0], by + cell[1], cell[3]
+        else:
+            x, y, _, ch = c.design_rect(view, [block["bounds"][0] + cell[0], block["bounds"][1] + cell[1],
+                                              cell[2], cell[3]])
         if abs(ox - x) > c.tolerance or abs((oy - y) - (ch - oh) / 2) > 1 + c.tolerance:
             raise RowFailed("block %d option %d at %r, not in its cell %r" % (q + 1, i + 1, option.rect,
                                                                              (x, y, cell[2], ch)))

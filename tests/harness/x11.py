@@ -42,6 +42,19 @@ def work_area():
     return tuple(int(value) for value in text.split("=", 1)[1].split(",")[:4])
 
 
+def popups():
+    """The windows shown over the others without the window manager, as menus and
+    tooltips are: their ids. A menu has opened once a new one is among them."""
+    shown = set()
+    for line in run("xwininfo", "-root", "-children").splitlines():
+        fields = line.split()
+        if fields and fields[0].startswith("0x"):
+            stats = subprocess.run(["xwininfo", "-id", fields[0], "-stats"], capture_output=True, text=True).stdout
+            if "IsViewable" in stats and "Override Redirect State: yes" in stats:
+                shown.add(fields[0])
+    return shown
+
+
 def active_window():
     text = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout
     return int(text.split("#")[-1].strip(), 16) if "#" in text else None

@@ -3,21 +3,12 @@
 // the click that caused it; the click's control must keep the focus then too.
 
 #include "content/Quizzes.h"
-#include "win32/MessageLoop.h"
+#include "tests/win32/Pump.h"
 #include "win32/Unit1.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void Pump(TForm1& form)
-{
-    MSG message;
-    for (int i = 0; i < 10000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
-        if (message.message != WM_QUIT)
-            DeliverMessage(form, message);
-    }
-}
 
 // A press and release of the left button in the middle of the control.
 void Click(HWND control)
@@ -79,10 +70,3 @@ INSTANTIATE_TEST_SUITE_P(Rows, FocusReturn,
                          [](const testing::TestParamInfo<TFocusReturnRow>& row) { return row.param.Name; });
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    StartApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

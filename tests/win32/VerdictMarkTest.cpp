@@ -5,7 +5,7 @@
 #include "form/Words.h"
 #include "form/ZoomMenu.h"
 #include "tests/VerdictMarkPixels.h"
-#include "win32/MessageLoop.h"
+#include "tests/win32/Pump.h"
 #include "win32/Text.h"
 #include "win32/Unit1.h"
 #include "win32/ZoomCommand.h"
@@ -17,15 +17,6 @@
 #include <vector>
 
 namespace {
-
-void Pump(TForm1& form)
-{
-    MSG message;
-    for (int i = 0; i < 10000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
-        if (message.message != WM_QUIT)
-            DeliverMessage(form, message);
-    }
-}
 
 struct TMarkSearch {
     std::wstring Verdict;
@@ -121,10 +112,3 @@ TEST_P(VerdictMarks, DrawTheDescribedStrokes)
 INSTANTIATE_TEST_SUITE_P(Zoom, VerdictMarks, testing::Values(100, 200));
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    StartApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -159,12 +159,12 @@ def start_state(c, view):
     # A browser tab shows the name the desktop menus give, where a window's title bar shows "1".
     check("title", view.title, getattr(c.driver, "title", None) or d["title"])
     check("selections", view.selections(), [-1] * c.n)
-    check("tally line", view.tally.text, d["tally"]["text"])
-    check("grade panel", view.grade.text, d["panel"]["text"])
+    check("tally line", view.tally.text, d["Label11"]["text"])
+    check("grade panel", view.grade.text, d["Panel1"]["text"])
     check("focus", view.focus, "reset")
     check("verdict marks", c.driver.marks(), [])
-    check("heading", view.heading.text, d["heading"]["text"])
-    check("buttons", (view.reset.text, view.end.text), (d["reset"]["text"], d["end"]["text"]))
+    check("heading", view.heading.text, d["Label1"]["text"])
+    check("buttons", (view.reset.text, view.end.text), (d["BitBtn1"]["text"], d["Button1"]["text"]))
     check("block count", len(view.blocks), c.n)
     for q, ((frame, options), block) in enumerate(zip(view.blocks, d["blocks"])):
         check("block %d caption" % (q + 1), frame.text.replace(" ", ""), block["caption"].replace(" ", ""))
@@ -173,9 +173,9 @@ def start_state(c, view):
         near("block %d place" % (q + 1), frame.rect, c.design_rect(view, block["bounds"]), c.tolerance)
         if c.tolerance == 0:  # the cells at fractional scales are each layer's own rounding
             option_cells(c, view, q, options, block)
-    for name, key in (("grade", "panel"), ("reset", "reset"), ("end", "end")):
+    for name, key in (("grade", "Panel1"), ("reset", "BitBtn1"), ("end", "Button1")):
         near(name + " place", getattr(view, name).rect, c.design_rect(view, d[key]["bounds"]), c.tolerance)
-    for name, key in (("heading", "heading"), ("tally", "tally")):
+    for name, key in (("heading", "Label1"), ("tally", "Label11")):
         near(name + " corner", getattr(view, name).rect[:2], c.design_rect(view, d[key]["bounds"])[:2], c.tolerance)
     screen = c.driver.screen()
     cx, cy = view.client[:2]
@@ -185,11 +185,11 @@ def start_state(c, view):
     check("blocks in the window's colour", {c.block_fill(screen, frame) for frame, _ in view.blocks}, {window})
     tx, ty, _, th = view.tally.rect
     check("tally line colour", hex_colour(screen.most_common([(tx + dx, ty + 1) for dx in range(0, 150, 5)])),
-          d["tally"]["colour"] or window)
+          d["Label11"]["colour"] or window)
     x, y, w, h = view.grade.rect
-    navy = screen.count(d["panel"]["text_colour"], (x + 2, y + 2, w - 4, h - 4))
+    navy = screen.count(d["Panel1"]["text_colour"], (x + 2, y + 2, w - 4, h - 4))
     if navy < 10:
-        raise RowFailed("grade panel text in %s: %d pixels" % (d["panel"]["text_colour"], navy))
+        raise RowFailed("grade panel text in %s: %d pixels" % (d["Panel1"]["text_colour"], navy))
 
 
 def option_cells(c, view, q, options, block):

@@ -57,7 +57,7 @@ def check_accessible(window, checks):
     notes = accessible.Notifications(running.process.pid)
 
     top = accessible.children(running.application)[0]
-    checks.equal("the window is named by its heading, not by the bare title", accessible.name(top), quiz["heading"][0])
+    checks.equal("the window is named by its heading, not by the bare title", accessible.name(top), quiz["Label1"][0])
     checks.equal("the title bar still reads", running.title(), quiz["title"])
     for q, block in enumerate(window.blocks):
         relations = [(r.getRelationType(), r.getTarget(0)) for o in window.options[q] for r in o.getRelationSet()]
@@ -131,7 +131,7 @@ def check_names(window, checks):
     n = len(blocks)
     top = accessible.children(running.application)
     checks.equal("a screen reader meets one window named by its heading",
-                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["heading"][0])])
+                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["Label1"][0])])
     for q, (node, block) in enumerate(zip(window.blocks, blocks)):
         checks.equal("block %d: a panel named by its question" % (q + 1),
                      (accessible.role(node), accessible.name(node)), ("panel", block.spoken_caption))

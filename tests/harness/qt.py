@@ -27,11 +27,11 @@ class QtDriver:
         self.options = [[child for child in accessible.children(block) if accessible.role(child) == "radio button"]
                         for block in blocks]
         by_name = {accessible.name(node): node for node in running.nodes("label")}
-        self.tally = by_name[self.design["tally"]["text"]]
-        self.grade = by_name[self.design["panel"]["text"]]
-        self.heading = by_name[self.design["heading"]["text"]]
-        self.reset_button = running.button(self.design["reset"]["text"])
-        self.end_button = running.button(self.design["end"]["text"])
+        self.tally = by_name[self.design["Label11"]["text"]]
+        self.grade = by_name[self.design["Panel1"]["text"]]
+        self.heading = by_name[self.design["Label1"]["text"]]
+        self.reset_button = running.button(self.design["BitBtn1"]["text"])
+        self.end_button = running.button(self.design["Button1"]["text"])
 
     @classmethod
     def start(cls, program, quiz, scale=1.0):
@@ -134,7 +134,7 @@ class QtDriver:
                 self.choose(question, option)
 
     def show_tally(self):
-        x, y = self.quiz["tally"][:2]
+        x, y = self.quiz["Label11"][:2]
         self.running.click_client(x + 4, y + 4)
 
     def press_reset(self, by="button"):
@@ -187,7 +187,7 @@ class QtDriver:
         return hex_colour(shot.most_common([(x + w - dx, y + dy) for dx in range(3, 40, 3) for dy in (1, 2)]))
 
     def grade_text_pixels(self, shot, colour):
-        x, y, w, h = self.screen_box(self.quiz["panel"])
+        x, y, w, h = self.screen_box(self.quiz["Panel1"])
         return shot.count(rgb(colour), (x + 2, y + 2, w - 4, h - 4))
 
     def verdict_marks(self):

@@ -74,8 +74,8 @@ class Model:
         self.design = design
         self.selection = [-1] * len(self.keys)
         self.score = 0
-        self.tally = design["tally"]["text"]
-        self.grade = design["panel"]["text"]
+        self.tally = design["Label11"]["text"]
+        self.grade = design["Panel1"]["text"]
         self.verdicts = [None] * len(self.keys)  # None until the first end of test
         self.focus = "reset"
 

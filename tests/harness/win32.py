@@ -121,8 +121,8 @@ class Win32Driver:
         view.blocks = [(control(f), [control(o) for o in options]) for f, options in found["blocks"]]
         view.tally, view.grade, view.heading = (control(found[name]) for name in ("tally", "grade", "heading"))
         buttons = [c for c in state["controls"] if c["class"] == "Button"]
-        view.reset = control(next(c for c in buttons if c["text"] == self.design["reset"]["text"]))
-        view.end = control(next(c for c in buttons if c["text"] == self.design["end"]["text"]))
+        view.reset = control(next(c for c in buttons if c["text"] == self.design["BitBtn1"]["text"]))
+        view.end = control(next(c for c in buttons if c["text"] == self.design["Button1"]["text"]))
         view.marks = sorted((control(c) for c in found["marks"]), key=lambda m: m.rect[1])
         view.controls = [control(c) for c in state["controls"] if c["visible"]]
         view.tips = state.get("tips", [])

@@ -15,9 +15,8 @@ def _places(design, percent, quiz):
         return table
     places = {"RadioGroup%d" % (q + 1): zoomed_box(block["bounds"], percent)
               for q, block in enumerate(design["blocks"])}
-    for name, key in (("Panel1", "panel"), ("BitBtn1", "reset"), ("Button1", "end"), ("Label1", "heading"),
-                      ("Label11", "tally")):
-        places[name] = zoomed_box(design[key]["bounds"], percent)
+    for name in ("Panel1", "BitBtn1", "Button1", "Label1", "Label11"):
+        places[name] = zoomed_box(design[name]["bounds"], percent)
     return places
 
 

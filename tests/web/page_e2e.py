@@ -59,8 +59,8 @@ def address_ignored(page, quiz, name):
     try:
         view = driver.look()
         check("selections", view.selections(), [-1] * len(keys))
-        check("tally line", view.tally.text, design["tally"]["text"])
-        check("grade panel", view.grade.text, design["panel"]["text"])
+        check("tally line", view.tally.text, design["Label11"]["text"])
+        check("grade panel", view.grade.text, design["Panel1"]["text"])
         check("focus", view.focus, "reset")
         check("verdict marks", view.marks, [])
     finally:
@@ -147,10 +147,10 @@ def accessible_names(page, quiz, name):
         check("radio buttons named by their options", radios,
               [spoken(o) for b in design["blocks"] for o in b["options"]])
         buttons = [n for role, n, _, _ in nodes if role == "button"]
-        check("buttons", buttons, [design["tally"]["text"], design["reset"]["text"], design["end"]["text"]])
-        check("the heading", [n for role, n, _, _ in nodes if role == "heading"], [design["heading"]["text"]])
+        check("buttons", buttons, [design["Label11"]["text"], design["BitBtn1"]["text"], design["Button1"]["text"]])
+        check("the heading", [n for role, n, _, _ in nodes if role == "heading"], [design["Label1"]["text"]])
         focused = [n for role, n, props, _ in nodes if props.get("focused") and role != "RootWebArea"]
-        check("focused at the start", focused, [design["reset"]["text"]])
+        check("focused at the start", focused, [design["BitBtn1"]["text"]])
         live = [node for role, n, props, node in nodes if props.get("live") == "polite"]
         check("live regions", len(live) >= 1, True)
 
@@ -162,8 +162,8 @@ def accessible_names(page, quiz, name):
 
         def said():
             return " ".join(n for role, n, _, _ in ax_nodes(driver) if role == "StaticText" and n
-                            and n.startswith(design["tally"]["text"] + ":"))
-        wait_for(said, lambda text: text == design["tally"]["text"] + ": 1", "the tally said in the live region")
+                            and n.startswith(design["Label11"]["text"] + ":"))
+        wait_for(said, lambda text: text == design["Label11"]["text"] + ": 1", "the tally said in the live region")
         driver.click(*view.end.centre())
         grade = band_of(design, 1)[0]
         wait_for(lambda: [n for role, n, _, _ in ax_nodes(driver) if role == "StaticText" and n and
@@ -191,11 +191,11 @@ def dark_scheme(page, quiz, name):
         x, y, w, h = view.grade.rect
         check("grade panel ground", hex_colour(screen.most_common([(x + 3 + dx, y + 3) for dx in range(0, w - 6)])),
               CLASSIC_BTN_FACE)
-        check("grade written in navy", screen.count(design["panel"]["text_colour"], (x + 2, y + 2, w - 4, h - 4)) >= 10,
+        check("grade written in navy", screen.count(design["Panel1"]["text_colour"], (x + 2, y + 2, w - 4, h - 4)) >= 10,
               True)
         tx, ty, _, _ = view.tally.rect
         check("tally line ground", hex_colour(screen.most_common([(tx + dx, ty + 1) for dx in range(0, 150, 5)])),
-              design["tally"]["colour"] or design["colour"] or CLASSIC_BTN_FACE)
+              design["Label11"]["colour"] or design["colour"] or CLASSIC_BTN_FACE)
         ink = screen.histogram(view.heading.rect)
         check("heading in black", ink.get("#000000", 0) >= 20, True)
     finally:

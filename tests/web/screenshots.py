@@ -20,7 +20,7 @@ def finish(driver, design, score):
             driver.click(*driver.in_view(lambda v: v.blocks[q][1][option]).centre())
     driver.click(*driver.in_view(lambda v: v.tally).centre())
     driver.click(*driver.in_view(lambda v: v.end).centre())
-    wait_for(driver.look, lambda v: v.grade.text != design["panel"]["text"] and v.marks, "the end of test")
+    wait_for(driver.look, lambda v: v.grade.text != design["Panel1"]["text"] and v.marks, "the end of test")
     driver.script("window.scrollTo(0, 0)")
 
 

@@ -62,12 +62,12 @@ def check_places(checks, view, quiz, scale=1.0):
         checks.true("block %d options fill columns top to bottom" % (q + 1),
                     options[0].rect[0] == options[1].rect[0] and options[1].rect[1] > options[0].rect[1]
                     and options[2].rect[0] > options[0].rect[0])
-    for name, key in (("grade", "panel"), ("reset", "reset"), ("end", "end")):
+    for name, key in (("grade", "Panel1"), ("reset", "BitBtn1"), ("end", "Button1")):
         checks.equal(name + " rectangle", getattr(view, name).rect, design_box(view, quiz[key], scale))
-    heading, hx, hy = quiz["heading"]
+    heading, hx, hy = quiz["Label1"]
     checks.equal("heading text", view.heading.text, heading)
     checks.equal("heading corner", view.heading.rect[:2], design_box(view, (hx, hy, 0, 0), scale)[:2])
-    tx, ty, _ = quiz["tally"]
+    tx, ty, _ = quiz["Label11"]
     checks.equal("tally line corner", view.tally.rect[:2], design_box(view, (tx, ty, 0, 0), scale)[:2])
     for control in view.controls:
         checks.true("%r lies inside the client area" % control.text, inside(control.rect, view.client), str(control.rect))
@@ -408,7 +408,7 @@ def dpi_change_rows(window, quiz, checks):
         small_marks = [relative(view, m.rect) for m in view.marks]
         small_glyph = Screenshot().count(glyph, view.reset.rect)
         send(144, suggested)
-        view = window.wait(lambda v: v.end.rect == design_box(v, quiz["end"], 1.5), "relaid out")
+        view = window.wait(lambda v: v.end.rect == design_box(v, quiz["Button1"], 1.5), "relaid out")
         marks = [relative(view, m.rect) for m in view.marks]
         for q, (small, big) in enumerate(zip(small_marks, marks)):
             checks.true("mark %d at 1.5 times its place and size" % (q + 1),

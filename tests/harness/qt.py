@@ -27,11 +27,11 @@ class QtDriver:
         self.options = [[child for child in accessible.children(block) if accessible.role(child) == "radio button"]
                         for block in blocks]
         by_name = {accessible.name(node): node for node in running.nodes("label")}
-        self.tally = by_name[self.design["Label11"]["text"]]
-        self.grade = by_name[self.design["Panel1"]["text"]]
-        self.heading = by_name[self.design["Label1"]["text"]]
-        self.reset_button = running.button(self.design["BitBtn1"]["text"])
-        self.end_button = running.button(self.design["Button1"]["text"])
+        self.Label11 = by_name[self.design["Label11"]["text"]]
+        self.Panel1 = by_name[self.design["Panel1"]["text"]]
+        self.Label1 = by_name[self.design["Label1"]["text"]]
+        self.BitBtn1 = running.button(self.design["BitBtn1"]["text"])
+        self.Button1 = running.button(self.design["Button1"]["text"])
 
     @classmethod
     def start(cls, program, quiz, scale=1.0):
@@ -56,11 +56,10 @@ class QtDriver:
         view.blocks = []
         for node, options in zip(self.blocks, self.options):
             view.blocks.append((Control(self.box(node), accessible.name(node)), [self.control(o) for o in options]))
-        view.tally, view.grade = self.control(self.tally), self.control(self.grade)
-        view.heading = self.control(self.heading)
-        view.reset, view.end = self.control(self.reset_button), self.control(self.end_button)
+        for name in ("Label1", "Label11", "Panel1", "BitBtn1", "Button1"):
+            setattr(view, name, self.control(getattr(self, name)))
         view.focus = None
-        for name in ("tally", "reset", "end"):
+        for name in ("Label11", "BitBtn1", "Button1"):
             if "focused" in getattr(view, name).states:
                 view.focus = name
         for q, (_, options) in enumerate(view.blocks):
@@ -139,13 +138,13 @@ class QtDriver:
 
     def press_reset(self, by="button"):
         if by == "button":
-            self.running.click_node(self.reset_button)
+            self.running.click_node(self.BitBtn1)
         else:
             self.running.key("Escape")
-        accessible.wait_until(lambda: accessible.name(self.grade) == "", "the grade panel to be emptied")
+        accessible.wait_until(lambda: accessible.name(self.Panel1) == "", "the grade panel to be emptied")
 
     def press_end(self):
-        self.running.click_node(self.end_button)
+        self.running.click_node(self.Button1)
         accessible.wait_until(lambda: all(accessible.description(block) for block in self.blocks),
                               "the verdicts after Конец теста")
 
@@ -162,7 +161,7 @@ class QtDriver:
         """Clicks the tally line and returns what it then shows, once that is the expected text;
         a timeout fails with the text last seen."""
         self.show_tally()
-        return accessible.wait_value(lambda: accessible.name(self.tally), lambda text: text == expected,
+        return accessible.wait_value(lambda: accessible.name(self.Label11), lambda text: text == expected,
                                      "the tally line to show %r" % expected, timeout=3)
 
     def focus_name(self):

@@ -57,7 +57,7 @@ val Line(double x1, double y1, double x2, double y2)
 
 val Stop(const TTabStop& stop)
 {
-    static constexpr const char* Targets[] = {"option", "tally", "reset", "end"};
+    static constexpr const char* Targets[] = {"option", "Label11", "BitBtn1", "Button1"};
     val out = val::object();
     out.set("target", Targets[static_cast<int>(stop.Target)]);
     out.set("block", stop.Block);
@@ -72,11 +72,11 @@ std::optional<TTabStop> ToStop(val stop)
     const std::string target = stop["target"].as<std::string>();
     if (target == "option")
         return TTabStop{TFocusTarget::Option, stop["block"].as<int>(), stop["option"].as<int>()};
-    if (target == "tally")
+    if (target == "Label11")
         return TTabStop{TFocusTarget::Label11};
-    if (target == "reset")
+    if (target == "BitBtn1")
         return TTabStop{TFocusTarget::BitBtn1};
-    if (target == "end")
+    if (target == "Button1")
         return TTabStop{TFocusTarget::Button1};
     return std::nullopt;
 }
@@ -156,10 +156,10 @@ val TPageForm::Design() const
         out.set("colour", design.Color ? Css(*design.Color) : std::string());
         return out;
     };
-    design.set("heading", label(layout.Label1));
-    val tally = label(layout.Label11);
-    tally.set("help", Text(Words::TallyHelp));
-    design.set("tally", tally);
+    design.set("Label1", label(layout.Label1));
+    val label11 = label(layout.Label11);
+    label11.set("help", Text(Words::TallyHelp));
+    design.set("Label11", label11);
 
     val blocks = val::array();
     for (int q = 0; q < form_.BlockCount(); ++q) {
@@ -183,12 +183,12 @@ val TPageForm::Design() const
     }
     design.set("blocks", blocks);
 
-    val panel = val::object();
-    panel.set("text", Text(layout.Panel1.Caption));
-    panel.set("bounds", Box(layout.Panel1.Bounds));
-    panel.set("background", Css(layout.Panel1.Color));
-    panel.set("font", Font(layout.Panel1.Font));
-    design.set("panel", panel);
+    val panel1 = val::object();
+    panel1.set("text", Text(layout.Panel1.Caption));
+    panel1.set("bounds", Box(layout.Panel1.Bounds));
+    panel1.set("background", Css(layout.Panel1.Color));
+    panel1.set("font", Font(layout.Panel1.Font));
+    design.set("Panel1", panel1);
 
     const auto button = [](const TControlLayout& design) {
         val out = val::object();
@@ -196,7 +196,7 @@ val TPageForm::Design() const
         out.set("bounds", Box(design.Bounds));
         return out;
     };
-    val reset = button(layout.BitBtn1);
+    val bitBtn1 = button(layout.BitBtn1);
     val glyph = val::object();
     glyph.set("size", CancelGlyph.Size);
     glyph.set("gap", CancelGlyph.Gap);
@@ -206,9 +206,9 @@ val TPageForm::Design() const
     for (const TGlyphLine& line : CancelLines(CancelGlyph.Size))
         lines.call<void>("push", Line(line.From.X, line.From.Y, line.To.X, line.To.Y));
     glyph.set("lines", lines);
-    reset.set("glyph", glyph);
-    design.set("reset", reset);
-    design.set("end", button(layout.Button1));
+    bitBtn1.set("glyph", glyph);
+    design.set("BitBtn1", bitBtn1);
+    design.set("Button1", button(layout.Button1));
     return design;
 }
 

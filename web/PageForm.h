@@ -12,7 +12,7 @@
 // The page's form: each of the page's handlers makes one call here and draws the
 // view that comes back. The page hands in its few primitives as a JavaScript object
 // with focusStop(stop, chosen), clickStop(stop) and showView(view); a stop is
-// {target: "option" | "tally" | "reset" | "end", block, option}, and
+// {target: "option" | "Label11" | "BitBtn1" | "Button1", block, option}, and
 // bringIntoView(stop) scrolls the page until that control is wholly in view.
 class TPageForm final : private TFormControls {
 public:

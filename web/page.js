@@ -7,7 +7,7 @@
   if (typeof WebAssembly !== "object" || typeof Promise !== "function") return;
   tooOld.hidden = true;
 
-  var form, design, blocks = [], tally, panel, reset, end, announcers, nextAnnouncer = 0;
+  var form, design, blocks = [], Label11, Panel1, BitBtn1, Button1, announcers, nextAnnouncer = 0;
 
   function element(tag, className, parent) {
     var made = document.createElement(tag);
@@ -54,7 +54,7 @@
   // Where each keyboard stop of the form stands on the page, and back.
   function elementOf(stop) {
     if (stop.target === "option") return blocks[stop.block].radios[stop.option];
-    return {tally: tally, reset: reset, end: end}[stop.target];
+    return {Label11: Label11, BitBtn1: BitBtn1, Button1: Button1}[stop.target];
   }
 
   function stopOf(node) {
@@ -74,10 +74,10 @@
     root.style.fontSize = d.font.size + "px";
     document.body.style.backgroundColor = d.colour;
 
-    var heading = element("h1", "heading", root);
-    heading.textContent = d.heading.text;
-    place(heading, d.heading.bounds, false);
-    font(heading, d.heading.font);
+    var Label1 = element("h1", "Label1", root);
+    Label1.textContent = d.Label1.text;
+    place(Label1, d.Label1.bounds, false);
+    font(Label1, d.Label1.font);
 
     d.blocks.forEach(function (b, q) {
       var block = element("fieldset", "block", root);
@@ -113,42 +113,42 @@
       blocks.push({fieldset: block, radios: radios, mark: mark, verdict: null});
     });
 
-    tally = element("button", "tally", root);
-    tally.type = "button";
-    tally.textContent = d.tally.text;
-    tally.dataset.stop = "tally";
-    place(tally, d.tally.bounds, false);
-    font(tally, d.tally.font);
-    tally.style.backgroundColor = d.tally.colour || d.colour;
-    tally.setAttribute("aria-description", d.tally.help);
+    Label11 = element("button", "Label11", root);
+    Label11.type = "button";
+    Label11.textContent = d.Label11.text;
+    Label11.dataset.stop = "Label11";
+    place(Label11, d.Label11.bounds, false);
+    font(Label11, d.Label11.font);
+    Label11.style.backgroundColor = d.Label11.colour || d.colour;
+    Label11.setAttribute("aria-description", d.Label11.help);
     // A click shows the tally and leaves the focus where it was, as on the desktop.
-    tally.addEventListener("mousedown", function (event) { event.preventDefault(); });
-    tally.addEventListener("click", function () { show(form.showTally()); });
+    Label11.addEventListener("mousedown", function (event) { event.preventDefault(); });
+    Label11.addEventListener("click", function () { show(form.showTally()); });
 
     var actions = element("div", "actions", root);
-    panel = element("div", "panel", actions);
-    place(panel, d.panel.bounds, true);
-    font(panel, d.panel.font);
-    panel.style.backgroundColor = d.panel.background;
-    panel.textContent = d.panel.text;
+    Panel1 = element("div", "Panel1", actions);
+    place(Panel1, d.Panel1.bounds, true);
+    font(Panel1, d.Panel1.font);
+    Panel1.style.backgroundColor = d.Panel1.background;
+    Panel1.textContent = d.Panel1.text;
 
-    reset = element("button", "reset", actions);
-    reset.type = "button";
-    place(reset, d.reset.bounds, true);
-    var glyph = d.reset.glyph;
+    BitBtn1 = element("button", "BitBtn1", actions);
+    BitBtn1.type = "button";
+    place(BitBtn1, d.BitBtn1.bounds, true);
+    var glyph = d.BitBtn1.glyph;
     var cross = svg(glyph.size, glyph.lines, glyph.stroke, glyph.colour, "butt");
     cross.style.marginRight = glyph.gap + "px";
-    reset.appendChild(cross);
-    element("span", null, reset).textContent = d.reset.text;
-    reset.dataset.stop = "reset";
-    reset.addEventListener("click", function () { show(form.resetTest()); });
+    BitBtn1.appendChild(cross);
+    element("span", null, BitBtn1).textContent = d.BitBtn1.text;
+    BitBtn1.dataset.stop = "BitBtn1";
+    BitBtn1.addEventListener("click", function () { show(form.resetTest()); });
 
-    end = element("button", "end", actions);
-    end.type = "button";
-    end.textContent = d.end.text;
-    place(end, d.end.bounds, true);
-    end.dataset.stop = "end";
-    end.addEventListener("click", function () { show(form.finishTest()); });
+    Button1 = element("button", "Button1", actions);
+    Button1.type = "button";
+    Button1.textContent = d.Button1.text;
+    place(Button1, d.Button1.bounds, true);
+    Button1.dataset.stop = "Button1";
+    Button1.addEventListener("click", function () { show(form.finishTest()); });
 
     announcers = [0, 1].map(function () {
       var live = element("div", "announcer", root);
@@ -185,9 +185,9 @@
       else block.fieldset.removeAttribute("aria-description");
       if (b.mark) showMark(block, b.mark);
     });
-    tally.textContent = view.tally;
-    panel.style.color = view.gradeColour;
-    panel.textContent = view.grade;
+    Label11.textContent = view.tally;
+    Panel1.style.color = view.gradeColour;
+    Panel1.textContent = view.grade;
     if (view.announcement) announce(view.announcement);
   }
 
@@ -231,7 +231,7 @@
     root.hidden = false;
     document.addEventListener("keydown", onKeyDown, true);
     document.addEventListener("keyup", onKeyUp, true);
-    reset.focus({preventScroll: true});
+    BitBtn1.focus({preventScroll: true});
     document.documentElement.dataset.ready = "true";
     if (window.performance && performance.mark) performance.mark("answerable");
   }

@@ -41,14 +41,14 @@ std::string Design(const TQuiz& quiz, const TFormLayout& layout)
 {
     std::string out = "{\"title\":" + Text(layout.Caption) + ",\"outer\":" + Box(layout.Window)
         + ",\"colour\":" + Colour(layout.Color);
-    out += ",\"heading\":" + Control(layout.Label1.Bounds, layout.Label1.Caption);
-    out += ",\"tally\":"
+    out += ",\"Label1\":" + Control(layout.Label1.Bounds, layout.Label1.Caption);
+    out += ",\"Label11\":"
         + Control(layout.Label11.Bounds, layout.Label11.Caption,
                   ",\"colour\":" + Colour(layout.Label11.Color.value_or(layout.Color)));
-    out += ",\"panel\":"
+    out += ",\"Panel1\":"
         + Control(layout.Panel1.Bounds, layout.Panel1.Caption, ",\"text_colour\":" + Colour(layout.Panel1.Font.Color));
-    out += ",\"reset\":" + Control(layout.BitBtn1.Bounds, layout.BitBtn1.Caption);
-    out += ",\"end\":" + Control(layout.Button1.Bounds, layout.Button1.Caption);
+    out += ",\"BitBtn1\":" + Control(layout.BitBtn1.Bounds, layout.BitBtn1.Caption);
+    out += ",\"Button1\":" + Control(layout.Button1.Bounds, layout.Button1.Caption);
     out += ",\"blocks\":[";
     for (std::size_t q = 0; q < quiz.Questions.size(); ++q) {
         const TQuestion& question = quiz.Questions[q];

@@ -60,8 +60,8 @@ class Contract:
 
     @staticmethod
     def seen(view):
-        return {"selections": view.selections(), "focus": view.focus, "tally": view.tally.text,
-                "grade": view.grade.text}
+        return {"selections": view.selections(), "focus": view.focus, "tally": view.Label11.text,
+                "grade": view.Panel1.text}
 
     def settle(self, step):
         want = self.expected()
@@ -93,15 +93,15 @@ class Contract:
 
     def fresh_row(self):
         """Every row starts here: Обнуление clicked, its focus on it, the tally line as it was."""
-        self.click("reset")
+        self.click("BitBtn1")
         view = self.settle_reset()
         self.model = Model(self.design)
         self.model.reset()
-        self.model.tally = view.tally.text
+        self.model.tally = view.Label11.text
         self.finished_in_row = False
 
     def settle_reset(self):
-        return self.wait(lambda v: v.selections() == [-1] * self.n and v.grade.text == "" and v.focus == "reset",
+        return self.wait(lambda v: v.selections() == [-1] * self.n and v.Panel1.text == "" and v.focus == "BitBtn1",
                          "Обнуление to clear every selection and the grade, with the focus on it")
 
     def run_steps(self, steps):
@@ -111,7 +111,7 @@ class Contract:
                 self.click(what)
             else:
                 self.key(what)
-            if (kind, what) in (("click", "end"),) or (kind == "key" and what in ("space", "Return")
+            if (kind, what) in (("click", "Button1"),) or (kind == "key" and what in ("space", "Return")
                                                       and self.model.verdicts[0] is not None):
                 self.finished_in_row = True
             self.settle("%s %s" % step)
@@ -140,7 +140,7 @@ class Contract:
 
     def grade_colour(self, view, colour):
         screen = self.driver.screen()
-        x, y, w, h = view.grade.rect
+        x, y, w, h = view.Panel1.rect
         inner = (x + 2, y + 2, w - 4, h - 4)
         counts = {c: screen.count(c, inner) for c in {band["colour"] for band in self.design["bands"]}}
         if counts[colour] < 10 or any(count >= 3 for c, count in counts.items() if c != colour):
@@ -159,12 +159,12 @@ def start_state(c, view):
     # A browser tab shows the name the desktop menus give, where a window's title bar shows "1".
     check("title", view.title, getattr(c.driver, "title", None) or d["title"])
     check("selections", view.selections(), [-1] * c.n)
-    check("tally line", view.tally.text, d["tally"]["text"])
-    check("grade panel", view.grade.text, d["panel"]["text"])
-    check("focus", view.focus, "reset")
+    check("tally line", view.Label11.text, d["Label11"]["text"])
+    check("grade panel", view.Panel1.text, d["Panel1"]["text"])
+    check("focus", view.focus, "BitBtn1")
     check("verdict marks", c.driver.marks(), [])
-    check("heading", view.heading.text, d["heading"]["text"])
-    check("buttons", (view.reset.text, view.end.text), (d["reset"]["text"], d["end"]["text"]))
+    check("heading", view.Label1.text, d["Label1"]["text"])
+    check("buttons", (view.BitBtn1.text, view.Button1.text), (d["BitBtn1"]["text"], d["Button1"]["text"]))
     check("block count", len(view.blocks), c.n)
     for q, ((frame, options), block) in enumerate(zip(view.blocks, d["blocks"])):
         check("block %d caption" % (q + 1), frame.text.replace(" ", ""), block["caption"].replace(" ", ""))
@@ -172,23 +172,23 @@ def start_state(c, view):
               [text.replace(" ", "") for text in block["options"]])
         near("block %d place" % (q + 1), frame.rect, c.design_rect(view, block["bounds"]), c.tolerance)
         option_cells(c, view, q, options, block)
-    for name, key in (("grade", "panel"), ("reset", "reset"), ("end", "end")):
-        near(name + " place", getattr(view, name).rect, c.design_rect(view, d[key]["bounds"]), c.tolerance)
-    for name, key in (("heading", "heading"), ("tally", "tally")):
-        near(name + " corner", getattr(view, name).rect[:2], c.design_rect(view, d[key]["bounds"])[:2], c.tolerance)
+    for name in ("Panel1", "BitBtn1", "Button1"):
+        near(name + " place", getattr(view, name).rect, c.design_rect(view, d[name]["bounds"]), c.tolerance)
+    for name in ("Label1", "Label11"):
+        near(name + " corner", getattr(view, name).rect[:2], c.design_rect(view, d[name]["bounds"])[:2], c.tolerance)
     screen = c.driver.screen()
     cx, cy = view.client[:2]
     window = hex_colour(screen.pixel(cx + 3, cy + 3))
     if d["colour"]:
         check("window colour", window, d["colour"])
     check("blocks in the window's colour", {c.block_fill(screen, frame) for frame, _ in view.blocks}, {window})
-    tx, ty, _, th = view.tally.rect
+    tx, ty, _, th = view.Label11.rect
     check("tally line colour", hex_colour(screen.most_common([(tx + dx, ty + 1) for dx in range(0, 150, 5)])),
-          d["tally"]["colour"] or window)
-    x, y, w, h = view.grade.rect
-    navy = screen.count(d["panel"]["text_colour"], (x + 2, y + 2, w - 4, h - 4))
+          d["Label11"]["colour"] or window)
+    x, y, w, h = view.Panel1.rect
+    navy = screen.count(d["Panel1"]["text_colour"], (x + 2, y + 2, w - 4, h - 4))
     if navy < 10:
-        raise RowFailed("grade panel text in %s: %d pixels" % (d["panel"]["text_colour"], navy))
+        raise RowFailed("grade panel text in %s: %d pixels" % (d["Panel1"]["text_colour"], navy))
 
 
 def option_cells(c, view, q, options, block):
@@ -217,30 +217,30 @@ def learner_rows(design):
     keys = [block["key"] for block in design["blocks"]]
     n = len(keys)
     wrong = [(k + 1) % 4 for k in keys]
-    stops_forward = ["end"] + [("option", q, 0) for q in range(n)] + ["tally", "reset"]
+    stops_forward = ["Button1"] + [("option", q, 0) for q in range(n)] + ["Label11", "BitBtn1"]
     rows = [
         # name, steps ("click", target) or ("key", name)
-        ("tally with nothing selected", [("click", "tally")]),
-        ("tally: every question right", [("click", (q, keys[q])) for q in range(n)] + [("click", "tally")]),
+        ("tally with nothing selected", [("click", "Label11")]),
+        ("tally: every question right", [("click", (q, keys[q])) for q in range(n)] + [("click", "Label11")]),
         ("tally: question 2 right, wrong, right again counts twice",
-         [("click", (1, keys[1])), ("click", (1, wrong[1])), ("click", (1, keys[1])), ("click", "tally")]),
+         [("click", (1, keys[1])), ("click", (1, wrong[1])), ("click", (1, keys[1])), ("click", "Label11")]),
         ("tally: a wrong answer to question 1 restarts the count at 0",
-         [("click", (q, keys[q])) for q in range(1, n)] + [("click", (0, wrong[0])), ("click", "tally")]),
+         [("click", (q, keys[q])) for q in range(1, n)] + [("click", (0, wrong[0])), ("click", "Label11")]),
         ("tally: a right answer to question 1 restarts the count at 1",
-         [("click", (q, keys[q])) for q in range(1, n)] + [("click", (0, keys[0])), ("click", "tally")]),
+         [("click", (q, keys[q])) for q in range(1, n)] + [("click", (0, keys[0])), ("click", "Label11")]),
         ("tally: a click on the selected option adds nothing",
-         [("click", (2, keys[2])), ("click", (2, keys[2])), ("click", "tally")]),
+         [("click", (2, keys[2])), ("click", (2, keys[2])), ("click", "Label11")]),
     ]
     for score in range(n + 1):
         text = band_of(design, score)[0]
         rows.append(("end of test with %d right: %s" % (score, text),
-                     answer_clicks(design, score) + [("click", "end"), ("click", "tally")]))
-    after_end = answer_clicks(design, 2) + [("click", "end"), ("click", "tally")]
+                     answer_clicks(design, score) + [("click", "Button1"), ("click", "Label11")]))
+    after_end = answer_clicks(design, 2) + [("click", "Button1"), ("click", "Label11")]
     rows += [
         ("a selection after the end of test keeps the verdicts", after_end + [("click", (n - 1, wrong[n - 1]))]),
-        ("reset by the button keeps colours, marks and the tally text", after_end + [("click", "reset")]),
+        ("reset by the button keeps colours, marks and the tally text", after_end + [("click", "BitBtn1")]),
         ("reset by Escape, the focus on an option", after_end + [("click", (0, 0)), ("key", "Escape")]),
-        ("Shift+Escape is no reset", [("click", (1, 0)), ("key", "shift+Escape"), ("click", "tally")]),
+        ("Shift+Escape is no reset", [("click", (1, 0)), ("key", "shift+Escape"), ("click", "Label11")]),
         ("Tab cycle from Обнуление, selecting nothing", [("key", "Tab")] * len(stops_forward)),
         ("Shift+Tab cycle from Обнуление", [("key", "shift+Tab")] * len(stops_forward)),
         ("Tab stops at a block's selected option",
@@ -249,13 +249,13 @@ def learner_rows(design):
     ]
     for key_name, start in (("Right", 3), ("Down", 3), ("Left", 0), ("Up", 0), ("Right", 1), ("Up", 2)):
         rows.append(("%s from option %d of block 2 moves, wraps, selects and counts" % (key_name, start + 1),
-                     [("click", (1, start)), ("key", key_name), ("click", "tally")]))
-    for start_keys, start in (([], "reset"), ([("key", "Tab")], "end"), ([("key", "shift+Tab")], "tally")):
+                     [("click", (1, start)), ("key", key_name), ("click", "Label11")]))
+    for start_keys, start in (([], "BitBtn1"), ([("key", "Tab")], "Button1"), ([("key", "shift+Tab")], "Label11")):
         for key_name in ("Right", "Down", "Left", "Up"):
             rows.append(("%s on %s" % (key_name, start), start_keys + [("key", key_name)]))
     rows += [
-        ("Space selects the focused option", [("key", "Tab"), ("key", "Tab"), ("key", "space"), ("click", "tally")]),
-        ("Enter on an option presses nothing", [("click", (1, keys[1])), ("key", "Return"), ("click", "tally")]),
+        ("Space selects the focused option", [("key", "Tab"), ("key", "Tab"), ("key", "space"), ("click", "Label11")]),
+        ("Enter on an option presses nothing", [("click", (1, keys[1])), ("key", "Return"), ("click", "Label11")]),
         ("Space on the tally line shows the tally",
          [("click", (1, keys[1])), ("key", "Tab")] + [("key", "Tab")] * (n - 2) + [("key", "space")]),
         ("Enter on the tally line shows the tally",
@@ -360,7 +360,7 @@ def zoom_rows(c):
         before = c.look()
         view = zoom_by_keys(c, up_to(200))
         zoom.check_places(c.design, view, 200, c.quiz)
-        check("the heading's text twice as tall", view.heading.rect[3] >= 2 * before.heading.rect[3] - 2, True)
+        check("the heading's text twice as tall", view.Label1.rect[3] >= 2 * before.Label1.rect[3] - 2, True)
         check("the window grew", view.outer[2] > before.outer[2] and view.outer[3] > before.outer[3], True)
     rows.append(("Ctrl+Plus four times gives 200%: every block and button at twice its design place", twice))
 
@@ -376,7 +376,7 @@ def zoom_rows(c):
         c.driver.click(bx + zoomed(dx, 200), by + zoomed(dy, 200))
         c.model.click(("option", q, i))
         c.settle("a click where the zoom puts option %d of block %d" % (i + 1, q + 1))
-        reach_and_click(c, "tally")
+        reach_and_click(c, "Label11")
         c.settle("a click on the tally line")
         zoom_by_keys(c, [("ctrl+minus", 175), ("ctrl+0", 100)])
         c.settle("Ctrl+0")
@@ -401,8 +401,8 @@ def zoom_rows(c):
         fresh_zoom_row(c)
         for q, i in enumerate(every_answer_given(d, 3)):
             c.click((q, i))
-        c.click("end")
-        c.click("tally")
+        c.click("Button1")
+        c.click("Label11")
         c.settle("the end of test")
         # One step at a time, as a learner sees each.
         view = zoom_by_keys(c, up_to(300))
@@ -435,7 +435,7 @@ def zoom_rows(c):
         # is turned where the window now is.
         # A control the zoom has scrolled away is first scrolled back, as a learner would.
         boxes = {"an option": lambda v: v.blocks[0][1][0].rect, "the window": lambda v: v.client[:2] + (12, 12),
-                 "Конец теста": lambda v: v.end.rect, "the heading": lambda v: v.heading.rect}
+                 "Конец теста": lambda v: v.Button1.rect, "the heading": lambda v: v.Label1.rect}
         for where, notch, percent in (("an option", 1, 125), ("the window", 1, 150), ("Конец теста", 1, 175),
                                       ("the heading", -1, 150), ("the window", -1, 125), ("an option", -1, 100)):
             view = bring_into_view(c, boxes[where], where)
@@ -547,7 +547,7 @@ def small_screen_zoom_rows(c):
         fresh_zoom_row(c)
         zoom_by_keys(c, up_to(200))
         # Each block's frame as (q,), each option as (q, i).
-        names = ["heading", "tally", "grade", "reset", "end"] + [(q,) for q in range(c.n)] + [
+        names = ["Label1", "Label11", "Panel1", "BitBtn1", "Button1"] + [(q,) for q in range(c.n)] + [
             (q, i) for q in range(c.n) for i in range(len(c.design["blocks"][q]["options"]))]
 
         def box_of(view, name):
@@ -567,7 +567,7 @@ def small_screen_zoom_rows(c):
                 time.sleep(0.05)
         for name in sorted(unseen, key=repr):  # sideways, where the wheel up and down cannot reach
             bring_into_view(c, lambda v: box_of(v, name), repr(name))
-        reach_and_click(c, "end")
+        reach_and_click(c, "Button1")
         c.settle("Конец теста at 200%")
     rows.append(("at 200% every control comes wholly into view by the wheel; Конец теста pressed there shows a grade",
                  wheel_reach))
@@ -623,7 +623,8 @@ def small_screen_rows(c):
         # From the window as it opened: Обнуление may lie below the screen's edge.
         c.finished_in_row = False
         c.run_steps([("key", "Tab")])
-        c.wait(lambda v: v.client[1] <= v.end.rect[1] and v.end.rect[1] + v.end.rect[3] <= v.client[1] + v.client[3],
+        c.wait(lambda v: v.client[1] <= v.Button1.rect[1]
+               and v.Button1.rect[1] + v.Button1.rect[3] <= v.client[1] + v.client[3],
                "Конец теста scrolled into view by Tab")
         c.run_steps([("key", "Return")])
     return [("the window fitted into the work area", fitted),
@@ -633,8 +634,8 @@ def small_screen_rows(c):
 def error_box_rows(c, program):
     title = os.path.basename(program).split(".")[0]
     rows = []
-    for name, control, message in (("a standard exception from Конец теста", "end", "Сбой при подсчёте: 42"),
-                                   ("something not an exception from the tally line", "tally", "Неизвестная ошибка")):
+    for name, control, message in (("a standard exception from Конец теста", "Button1", "Сбой при подсчёте: 42"),
+                                   ("something not an exception from the tally line", "Label11", "Неизвестная ошибка")):
         def box_row(control=control, message=message):
             c.driver.click(*c.target(c.look(), control).centre())
             view = c.wait(lambda v: len(v.boxes) == 1, "one error box", boxes=True)

@@ -57,7 +57,7 @@ def check_accessible(window, checks):
     notes = accessible.Notifications(running.process.pid)
 
     top = accessible.children(running.application)[0]
-    checks.equal("the window is named by its heading, not by the bare title", accessible.name(top), quiz["heading"][0])
+    checks.equal("the window is named by its heading, not by the bare title", accessible.name(top), quiz["Label1"][0])
     checks.equal("the title bar still reads", running.title(), quiz["title"])
     for q, block in enumerate(window.blocks):
         relations = [(r.getRelationType(), r.getTarget(0)) for o in window.options[q] for r in o.getRelationSet()]
@@ -86,18 +86,18 @@ def check_accessible(window, checks):
     for _ in range(n - 2):
         window.press_and_read("Tab")
     checks.equal("the tally line is the stop after the last block", window.press_and_read("Tab"), TALLY_START)
-    checks.true("the tally line is focusable", "focusable" in accessible.states(window.tally))
+    checks.true("the tally line is focusable", "focusable" in accessible.states(window.Label11))
     running.key("space")
     checks.true("Space on the tally line: the new number is announced with its meaning",
                 heard(notes, "Количество набранных баллов: %d" % score))
-    checks.equal("Space on the tally line shows it", accessible.name(window.tally), str(score))
-    action = window.tally.queryAction()
+    checks.equal("Space on the tally line shows it", accessible.name(window.Label11), str(score))
+    action = window.Label11.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     checks.equal("the tally line's accessible action", names, ["Press"])
     window.choose(2, keys[2])
     action.doAction(names.index("Press"))
     checks.true("the press action announces the tally", heard(notes, "Количество набранных баллов: %d" % (score + 1)))
-    checks.equal("the press action shows the tally", accessible.name(window.tally), str(score + 1))
+    checks.equal("the press action shows the tally", accessible.name(window.Label11), str(score + 1))
     checks.equal("the press action leaves the focus where it was", window.focus_name(), blocks[2].spoken_options[keys[2]])
 
     # The end of test: grade word and the count spoken; each block's name then carries its verdict.
@@ -131,7 +131,7 @@ def check_names(window, checks):
     n = len(blocks)
     top = accessible.children(running.application)
     checks.equal("a screen reader meets one window named by its heading",
-                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["heading"][0])])
+                 [(accessible.role(node), accessible.name(node)) for node in top], [("frame", quiz["Label1"][0])])
     for q, (node, block) in enumerate(zip(window.blocks, blocks)):
         checks.equal("block %d: a panel named by its question" % (q + 1),
                      (accessible.role(node), accessible.name(node)), ("panel", block.spoken_caption))
@@ -156,7 +156,7 @@ def check_names(window, checks):
         changes.take()
         window.press_end()
         text = band_of(quiz, score)[0]
-        accessible.wait_until(lambda: accessible.name(window.grade) == text, "the grade %r" % text)
+        accessible.wait_until(lambda: accessible.name(window.Panel1) == text, "the grade %r" % text)
         checks.true("score %d: the grade is a name change" % score, ("label", text) in changes.take())
         checks.equal("score %d: each block's verdict as its description" % score,
                      [accessible.description(block) for block in window.blocks],

@@ -45,7 +45,7 @@ def check_lifecycle(program, quiz, checks, seed):
         model = Model(quiz["design"])
         n = len(quiz["blocks"])
         for step in range(count):
-            action = rng.choice(["option", "option", "option", "tally", "reset", "end", "escape", "tab",
+            action = rng.choice(["option", "option", "option", "Label11", "BitBtn1", "Button1", "escape", "tab",
                                  "backtab", "arrow", "space"])
             if action == "arrow" and not isinstance(model.focus, tuple):
                 action = "tab"
@@ -53,11 +53,11 @@ def check_lifecycle(program, quiz, checks, seed):
                 q, i = rng.randrange(n), rng.randrange(4)
                 running.click_node(window.options[q][i])
                 model.click(("option", q, i))
-            elif action == "tally":
+            elif action == "Label11":
                 window.show_tally()
-                model.click("tally")
-            elif action in ("reset", "end"):
-                running.click_node(window.reset_button if action == "reset" else window.end_button)
+                model.click("Label11")
+            elif action in ("BitBtn1", "Button1"):
+                running.click_node(getattr(window, action))
                 model.click(action)
             else:
                 key = {"escape": "Escape", "tab": "Tab", "backtab": "shift+Tab", "space": "space",
@@ -69,11 +69,11 @@ def check_lifecycle(program, quiz, checks, seed):
             desktop.pause(0.05)
         window.show_tally()
         model.show_tally()
-        accessible.wait_until(lambda: accessible.name(window.tally) == model.tally, "the tally %r" % model.tally,
+        accessible.wait_until(lambda: accessible.name(window.Label11) == model.tally, "the tally %r" % model.tally,
                               timeout=5)
-        checks.equal("random actions: tally", accessible.name(window.tally), model.tally)
+        checks.equal("random actions: tally", accessible.name(window.Label11), model.tally)
         checks.equal("random actions: selections", window.selections(), model.selection)
-        checks.equal("random actions: grade panel", accessible.name(window.grade), model.grade)
+        checks.equal("random actions: grade panel", accessible.name(window.Panel1), model.grade)
         if model.verdicts[0] is not None:
             checks.equal("random actions: verdicts", [accessible.description(b) for b in window.blocks],
                          ["Верно" if v else "Неверно" for v in model.verdicts])

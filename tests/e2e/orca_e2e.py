@@ -192,7 +192,7 @@ def main_walk(running, quiz, log, checks, transcript, opened):
             checks.equal("%s: the question is spoken once" % what, count, 1)
         return spoken
 
-    title = quiz["heading"][0]
+    title = quiz["Label1"][0]
     step("the window gets the focus", None, [title, "Обнуление"], mark=opened)
     step("Tab to Конец теста", "Tab", ["Конец теста"])
     first = blocks[0]
@@ -247,7 +247,7 @@ def main_walk(running, quiz, log, checks, transcript, opened):
     accessible.wait_until(lambda: running.outer_geometry() == quiz["outer"], "the designed geometry after Ctrl+0")
 
     mark = log.mark()
-    x, y = quiz["tally"][:2]
+    x, y = quiz["Label11"][:2]
     running.click_client(x + 4, y + 4)
     step("a mouse click on the tally line", None, ["Количество набранных баллов: 0"], mark=mark)
 

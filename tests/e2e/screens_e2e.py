@@ -75,16 +75,16 @@ def check_fit(program, quiz, checks):
                 checks.true("%s as designed or as large as the work area" % what,
                             abs(outer[size] - wanted) <= slack, "%d against %d" % (outer[size], wanted))
         checks.true("the title bar is on the screen", outer[0] >= area[0] and outer[1] >= area[1])
-        checks.true("\"Конец теста\" can be scrolled into view", scroll_into_view(window, window.end_button))
-        x, y, w, h = window.box(window.end_button)
+        checks.true("\"Конец теста\" can be scrolled into view", scroll_into_view(window, window.Button1))
+        x, y, w, h = window.box(window.Button1)
         running.click_at(x + w // 2, y + h // 2)
         grade = quiz["bands"][0][2]
         try:
-            accessible.wait_until(lambda: accessible.name(window.grade) == grade, "the grade", timeout=5)
+            accessible.wait_until(lambda: accessible.name(window.Panel1) == grade, "the grade", timeout=5)
         except AssertionError:
             pass
-        checks.equal("the grade after \"Конец теста\"", accessible.name(window.grade), grade)
-        checks.true("the grade panel can be scrolled into view", scroll_into_view(window, window.grade))
+        checks.equal("the grade after \"Конец теста\"", accessible.name(window.Panel1), grade)
+        checks.true("the grade panel can be scrolled into view", scroll_into_view(window, window.Panel1))
         checks.equal("closing", running.close(), 0)
 
 
@@ -131,18 +131,18 @@ def measure(program, quiz):
         first_option = window.options[0][0]
         shot = Screenshot()
         figures = {
-            "heading": text_contrast(shot, accessible.extents(window.heading)),
+            "heading": text_contrast(shot, accessible.extents(window.Label1)),
             "option": text_contrast(shot, accessible.extents(first_option)),
             "radio indicator": text_contrast(shot, accessible.extents(first_option)[:2] + (14, accessible.extents(first_option)[3])),
-            "tally line": text_contrast(shot, accessible.extents(window.tally)),
-            "\"%s\"" % GRADE_START: text_contrast(shot, accessible.extents(window.grade)),
+            "tally line": text_contrast(shot, accessible.extents(window.Label11)),
+            "\"%s\"" % GRADE_START: text_contrast(shot, accessible.extents(window.Panel1)),
             "block caption": text_contrast(shot, accessible.extents(block)[:3] + (12,)),
         }
         window.press_end()
         accessible.wait_until(lambda: window.grade_text_pixels(Screenshot(), quiz["bands"][0][3]) > 0,
                               "the grade word to be drawn")
         shot = Screenshot()
-        figures["grade word"] = text_contrast(shot, accessible.extents(window.grade))
+        figures["grade word"] = text_contrast(shot, accessible.extents(window.Panel1))
         marks = window.verdict_marks()
         if marks:
             figures["verdict mark"] = text_contrast(shot, marks[0][0])
@@ -154,7 +154,7 @@ def measure(program, quiz):
 def hover_tooltip(window):
     """Rests the pointer on the grade panel; returns the tooltip's text and the colour
     it is drawn on, which is the desktop's own, or None when none shows."""
-    x, y, w, h = accessible.extents(window.grade)
+    x, y, w, h = accessible.extents(window.Panel1)
     desktop.move_pointer(x + w // 2 - 3, y + h // 2)
     desktop.move_pointer(x + w // 2, y + h // 2)
 

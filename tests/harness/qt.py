@@ -27,11 +27,11 @@ class QtDriver:
         self.options = [[child for child in accessible.children(block) if accessible.role(child) == "radio button"]
                         for block in blocks]
         by_name = {accessible.name(node): node for node in running.nodes("label")}
-        self.tally = by_name[self.design["tally"]["text"]]
-        self.grade = by_name[self.design["panel"]["text"]]
-        self.heading = by_name[self.design["heading"]["text"]]
-        self.reset_button = running.button(self.design["reset"]["text"])
-        self.end_button = running.button(self.design["end"]["text"])
+        self.Label11 = by_name[self.design["Label11"]["text"]]
+        self.Panel1 = by_name[self.design["Panel1"]["text"]]
+        self.Label1 = by_name[self.design["Label1"]["text"]]
+        self.BitBtn1 = running.button(self.design["BitBtn1"]["text"])
+        self.Button1 = running.button(self.design["Button1"]["text"])
 
     @classmethod
     def start(cls, program, quiz, scale=1.0):
@@ -56,11 +56,10 @@ class QtDriver:
         view.blocks = []
         for node, options in zip(self.blocks, self.options):
             view.blocks.append((Control(self.box(node), accessible.name(node)), [self.control(o) for o in options]))
-        view.tally, view.grade = self.control(self.tally), self.control(self.grade)
-        view.heading = self.control(self.heading)
-        view.reset, view.end = self.control(self.reset_button), self.control(self.end_button)
+        for name in ("Label1", "Label11", "Panel1", "BitBtn1", "Button1"):
+            setattr(view, name, self.control(getattr(self, name)))
         view.focus = None
-        for name in ("tally", "reset", "end"):
+        for name in ("Label11", "BitBtn1", "Button1"):
             if "focused" in getattr(view, name).states:
                 view.focus = name
         for q, (_, options) in enumerate(view.blocks):
@@ -134,18 +133,18 @@ class QtDriver:
                 self.choose(question, option)
 
     def show_tally(self):
-        x, y = self.quiz["tally"][:2]
+        x, y = self.quiz["Label11"][:2]
         self.running.click_client(x + 4, y + 4)
 
     def press_reset(self, by="button"):
         if by == "button":
-            self.running.click_node(self.reset_button)
+            self.running.click_node(self.BitBtn1)
         else:
             self.running.key("Escape")
-        accessible.wait_until(lambda: accessible.name(self.grade) == "", "the grade panel to be emptied")
+        accessible.wait_until(lambda: accessible.name(self.Panel1) == "", "the grade panel to be emptied")
 
     def press_end(self):
-        self.running.click_node(self.end_button)
+        self.running.click_node(self.Button1)
         accessible.wait_until(lambda: all(accessible.description(block) for block in self.blocks),
                               "the verdicts after Конец теста")
 
@@ -162,7 +161,7 @@ class QtDriver:
         """Clicks the tally line and returns what it then shows, once that is the expected text;
         a timeout fails with the text last seen."""
         self.show_tally()
-        return accessible.wait_value(lambda: accessible.name(self.tally), lambda text: text == expected,
+        return accessible.wait_value(lambda: accessible.name(self.Label11), lambda text: text == expected,
                                      "the tally line to show %r" % expected, timeout=3)
 
     def focus_name(self):
@@ -187,7 +186,7 @@ class QtDriver:
         return hex_colour(shot.most_common([(x + w - dx, y + dy) for dx in range(3, 40, 3) for dy in (1, 2)]))
 
     def grade_text_pixels(self, shot, colour):
-        x, y, w, h = self.screen_box(self.quiz["panel"])
+        x, y, w, h = self.screen_box(self.quiz["Panel1"])
         return shot.count(rgb(colour), (x + 2, y + 2, w - 4, h - 4))
 
     def verdict_marks(self):

@@ -37,11 +37,11 @@ def shape(design):
         "title": design["title"],
         "outer": tuple(design["outer"]),
         "background": design["colour"],  # None: the desktop's button face
-        "heading": (design["heading"]["text"], *design["heading"]["bounds"][:2]),
-        "tally": (*design["tally"]["bounds"][:2], design["tally"]["colour"]),
-        "panel": tuple(design["panel"]["bounds"]),
-        "reset": tuple(design["reset"]["bounds"]),
-        "end": tuple(design["end"]["bounds"]),
+        "Label1": (design["Label1"]["text"], *design["Label1"]["bounds"][:2]),
+        "Label11": (*design["Label11"]["bounds"][:2], design["Label11"]["colour"]),
+        "Panel1": tuple(design["Panel1"]["bounds"]),
+        "BitBtn1": tuple(design["BitBtn1"]["bounds"]),
+        "Button1": tuple(design["Button1"]["bounds"]),
         "blocks": [Block(tuple(b["bounds"]), b["columns"], b["caption"], b["options"], b["key"])
                    for b in design["blocks"]],
         "bands": [(b["low"], b["high"], b["text"], b["colour"]) for b in design["bands"]],
@@ -59,8 +59,8 @@ class _Quizzes(dict):
 QUIZZES = _Quizzes()
 
 # The words and colours both designs share, as Test1's design has them, read when first asked for.
-_SHARED = {"TALLY_START": ("tally", "text"), "GRADE_START": ("panel", "text"), "RESET": ("reset", "text"),
-           "END": ("end", "text"), "SKY_BLUE": ("colour",), "NAVY": ("panel", "text_colour")}
+_SHARED = {"TALLY_START": ("Label11", "text"), "GRADE_START": ("Panel1", "text"), "RESET": ("BitBtn1", "text"),
+           "END": ("Button1", "text"), "SKY_BLUE": ("colour",), "NAVY": ("Panel1", "text_colour")}
 
 
 def __getattr__(name):

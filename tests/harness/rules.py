@@ -2,8 +2,8 @@
 the designs read from design.json (written by quiz_design_export from layout/ and
 content/). Nothing here is taken from the programs' form code.
 
-A control is named as the checks name it: ("option", question, option), "tally",
-"reset", "end"."""
+A control is named by its name in the design: ("option", question, option) (an option
+has none of its own), "Label11", "BitBtn1", "Button1"."""
 
 import json
 import math
@@ -74,10 +74,10 @@ class Model:
         self.design = design
         self.selection = [-1] * len(self.keys)
         self.score = 0
-        self.tally = design["tally"]["text"]
-        self.grade = design["panel"]["text"]
+        self.tally = design["Label11"]["text"]
+        self.grade = design["Panel1"]["text"]
         self.verdicts = [None] * len(self.keys)  # None until the first end of test
-        self.focus = "reset"
+        self.focus = "BitBtn1"
 
     def select(self, question, option):
         if self.selection[question] == option:
@@ -106,21 +106,22 @@ class Model:
 
     def stops(self):
         """The keyboard order: each block at its selected option or its first, the tally line, the buttons."""
-        return [("option", q, max(chosen, 0)) for q, chosen in enumerate(self.selection)] + ["tally", "reset", "end"]
+        return ([("option", q, max(chosen, 0)) for q, chosen in enumerate(self.selection)]
+                + ["Label11", "BitBtn1", "Button1"])
 
     def click(self, name):
         """A click on a control; the tally line takes no focus."""
         if isinstance(name, tuple):
             self.select(name[1], name[2])
             self.focus = name
-        elif name == "tally":
+        elif name == "Label11":
             self.show_tally()
-        elif name == "reset":
+        elif name == "BitBtn1":
             self.reset()
-            self.focus = "reset"
-        elif name == "end":
+            self.focus = "BitBtn1"
+        elif name == "Button1":
             self.finish()
-            self.focus = "end"
+            self.focus = "Button1"
 
     def press(self, key):
         """A key as xdotool names it, on the focused control."""
@@ -135,15 +136,15 @@ class Model:
                 option = (focus[2] + step) % 4
                 self.select(focus[1], option)
                 self.focus = ("option", focus[1], option)
-            elif focus != "tally":  # arrows on the push buttons walk the keyboard order
+            elif focus != "Label11":  # arrows on the push buttons walk the keyboard order
                 self.focus = stops[(position + step) % len(stops)]
         elif key in ("space", "Return"):
             if isinstance(focus, tuple):
                 if key == "space":
                     self.select(focus[1], focus[2])
-            elif focus == "tally":
+            elif focus == "Label11":
                 self.show_tally()
-            elif focus == "reset":
+            elif focus == "BitBtn1":
                 self.reset()
             else:
                 self.finish()

@@ -21,4 +21,4 @@ class View:
 
     def __repr__(self):
         return "View(selections=%r, focus=%r, tally=%r, grade=%r)" % (
-            self.selections(), self.focus, self.tally.text, self.grade.text)
+            self.selections(), self.focus, self.Label11.text, self.Panel1.text)

@@ -84,11 +84,11 @@ return JSON.stringify({
       const radio = l.querySelector("input");
       return control(l, l.querySelector("span").textContent, {checked: radio.checked, focused: radio === focused});
     })})),
-  heading: control(document.querySelector("h1")),
-  tally: control(document.querySelector(".tally")),
-  grade: control(document.querySelector(".panel")),
-  reset: control(document.querySelector(".reset"), document.querySelector(".reset span").textContent),
-  end: control(document.querySelector(".end")),
+  Label1: control(document.querySelector(".Label1")),
+  Label11: control(document.querySelector(".Label11")),
+  Panel1: control(document.querySelector(".Panel1")),
+  BitBtn1: control(document.querySelector(".BitBtn1"), document.querySelector(".BitBtn1 span").textContent),
+  Button1: control(document.querySelector(".Button1")),
   marks: [...document.querySelectorAll(".mark")].filter(m => getComputedStyle(m).display !== "none")
             .map(m => control(m, m.getAttribute("aria-label"))),
   focus: stop === "option" ? ["option", Number(focused.dataset.block), Number(focused.dataset.option)] : stop || null,
@@ -144,7 +144,7 @@ class WebDriver:
         view.outer = view.client
         view.scroll = state["scroll"]
         view.blocks = [(_control(b["frame"]), [_control(o) for o in b["options"]]) for b in state["blocks"]]
-        for name in ("heading", "tally", "grade", "reset", "end"):
+        for name in ("Label1", "Label11", "Panel1", "BitBtn1", "Button1"):
             setattr(view, name, _control(state[name]))
         view.focus = tuple(state["focus"]) if isinstance(state["focus"], list) else state["focus"]
         view.marks = sorted((_control(m) for m in state["marks"]), key=lambda mark: mark.rect[1])

@@ -42,10 +42,10 @@ def classify(state):
     owner_drawn = [c for c in statics if c["style"] & SS_TYPE == SS_OWNERDRAW]
     found = {
         "blocks": [(f, [o for o in options if inside(o, f)]) for f in frames],
-        "tally": next(c for c in statics if c["style"] & SS_NOTIFY and c not in owner_drawn),
-        "grade": next(c for c in owner_drawn if c["style"] & SS_NOTIFY),
-        "heading": next(c for c in statics if not c["style"] & SS_NOTIFY and c not in owner_drawn
-                        and c["rect"][0] != c["rect"][2]),
+        "Label11": next(c for c in statics if c["style"] & SS_NOTIFY and c not in owner_drawn),
+        "Panel1": next(c for c in owner_drawn if c["style"] & SS_NOTIFY),
+        "Label1": next(c for c in statics if not c["style"] & SS_NOTIFY and c not in owner_drawn
+                       and c["rect"][0] != c["rect"][2]),
         "marks": [c for c in owner_drawn if not c["style"] & SS_NOTIFY and c["visible"]],
     }
     return found
@@ -119,15 +119,16 @@ class Win32Driver:
         view.client = box(state["client"])
         view.scroll = state["vscroll"] or state["hscroll"]
         view.blocks = [(control(f), [control(o) for o in options]) for f, options in found["blocks"]]
-        view.tally, view.grade, view.heading = (control(found[name]) for name in ("tally", "grade", "heading"))
+        for name in ("Label1", "Label11", "Panel1"):
+            setattr(view, name, control(found[name]))
         buttons = [c for c in state["controls"] if c["class"] == "Button"]
-        view.reset = control(next(c for c in buttons if c["text"] == self.design["reset"]["text"]))
-        view.end = control(next(c for c in buttons if c["text"] == self.design["end"]["text"]))
+        for name in ("BitBtn1", "Button1"):
+            setattr(view, name, control(next(c for c in buttons if c["text"] == self.design[name]["text"])))
         view.marks = sorted((control(c) for c in found["marks"]), key=lambda m: m.rect[1])
         view.controls = [control(c) for c in state["controls"] if c["visible"]]
         view.tips = state.get("tips", [])
         view.focus = None
-        for name in ("tally", "reset", "end"):
+        for name in ("Label11", "BitBtn1", "Button1"):
             if "focused" in getattr(view, name).states:
                 view.focus = name
         for q, (_, opts) in enumerate(view.blocks):
@@ -166,16 +167,16 @@ class Win32Driver:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
     def click_control(self, name, view=None):
-        """A click on "tally", "grade", "heading", "reset", "end" or option (question, option)."""
+        """A click on "Label1", "Label11", "Panel1", "BitBtn1", "Button1" or option (question, option)."""
         view = view or self.look()
         target = view.blocks[name[0]][1][name[1]] if isinstance(name, tuple) else getattr(view, name)
         self.click(*target.centre())
 
     def fresh(self):
         """Обнуление clicked: nothing selected, no grade; the view then."""
-        self.click_control("reset")
+        self.click_control("BitBtn1")
         n = len(self.design["blocks"])
-        return self.wait(lambda v: v.selections() == [-1] * n and v.grade.text == "" and v.focus == "reset",
+        return self.wait(lambda v: v.selections() == [-1] * n and v.Panel1.text == "" and v.focus == "BitBtn1",
                          "Обнуление to clear every selection and the grade")
 
     def wheel(self, x, y, notches, ctrl=False):

@@ -15,17 +15,16 @@ def _places(design, percent, quiz):
         return table
     places = {"RadioGroup%d" % (q + 1): zoomed_box(block["bounds"], percent)
               for q, block in enumerate(design["blocks"])}
-    for name, key in (("Panel1", "panel"), ("BitBtn1", "reset"), ("Button1", "end"), ("Label1", "heading"),
-                      ("Label11", "tally")):
-        places[name] = zoomed_box(design[key]["bounds"], percent)
+    for name in ("Panel1", "BitBtn1", "Button1", "Label1", "Label11"):
+        places[name] = zoomed_box(design[name]["bounds"], percent)
     return places
 
 
 def geometry(view):
     """Every box the window shows, to compare before and after a zoom; of the tally line,
     whose size follows its text, the corner."""
-    boxes = [view.outer, view.client, view.heading.rect, view.grade.rect, view.reset.rect, view.end.rect,
-             view.tally.rect[:2]]
+    boxes = [view.outer, view.client, view.Label1.rect, view.Panel1.rect, view.BitBtn1.rect, view.Button1.rect,
+             view.Label11.rect[:2]]
     for frame, options in view.blocks:
         boxes += [frame.rect] + [option.rect for option in options]
     return [tuple(b) for b in boxes]
@@ -56,10 +55,10 @@ def check_places(design, view, percent, quiz=None):
     for q, (frame, _) in enumerate(view.blocks):
         require_near("block %d at %d%%" % (q + 1, percent), frame.rect, place("RadioGroup%d" % (q + 1)),
                      tolerance(percent))
-    for name, control in (("grade", "Panel1"), ("reset", "BitBtn1"), ("end", "Button1")):
-        require_near("%s at %d%%" % (name, percent), getattr(view, name).rect, place(control), tolerance(percent))
-    for name, control in (("heading", "Label1"), ("tally", "Label11")):
-        require_near("%s corner at %d%%" % (name, percent), getattr(view, name).rect[:2], place(control)[:2],
+    for name in ("Panel1", "BitBtn1", "Button1"):
+        require_near("%s at %d%%" % (name, percent), getattr(view, name).rect, place(name), tolerance(percent))
+    for name in ("Label1", "Label11"):
+        require_near("%s corner at %d%%" % (name, percent), getattr(view, name).rect[:2], place(name)[:2],
                      tolerance(percent))
 
 

@@ -31,7 +31,7 @@ private:
     {
         switch (stop.Target) {
         case TFocusTarget::Option: return "option " + std::to_string(stop.Block) + "." + std::to_string(stop.Option);
-        case TFocusTarget::Label11: return "tally";
+        case TFocusTarget::Label11: return "Label11";
         case TFocusTarget::BitBtn1: return "BitBtn1";
         case TFocusTarget::Button1: return "Button1";
         }
@@ -64,7 +64,7 @@ const ActionCase Cases[] = {
      {Kind::Select, Option12, TFocusMove::Chosen},
      true,
      {"focus option 1.2 chosen", "scroll to option 1.2", "click option 1.2"}},
-    {"ClickTallyClicksTheTallyLine", {Kind::ClickTally}, true, {"click tally"}},
+    {"ClickTallyClicksLabel11", {Kind::ClickTally}, true, {"click Label11"}},
     {"ResetClicksBitBtn1", {Kind::Reset}, true, {"click BitBtn1"}},
     {"FinishClicksButton1", {Kind::Finish}, true, {"click Button1"}},
     {"ZoomInShowsTheLargerView", {Kind::ZoomIn}, true, {"show 125"}},

@@ -43,8 +43,8 @@ def opened_from_file(page, quiz, name):
         # A learner's answers, a tally and an end of test leave nothing behind either.
         view = driver.look()
         driver.click(*view.blocks[0][1][0].centre())
-        driver.click(*view.end.centre())
-        wait_for(driver.look, lambda v: v.grade.text != "", "a grade")
+        driver.click(*view.Button1.centre())
+        wait_for(driver.look, lambda v: v.Panel1.text != "", "a grade")
         check("requests after answering", driver.requests(), [])
         check("storage after answering", driver.script("return [document.cookie, localStorage.length, "
                                                        "sessionStorage.length]"), ["", 0, 0])
@@ -59,9 +59,9 @@ def address_ignored(page, quiz, name):
     try:
         view = driver.look()
         check("selections", view.selections(), [-1] * len(keys))
-        check("tally line", view.tally.text, design["tally"]["text"])
-        check("grade panel", view.grade.text, design["panel"]["text"])
-        check("focus", view.focus, "reset")
+        check("tally line", view.Label11.text, design["Label11"]["text"])
+        check("grade panel", view.Panel1.text, design["Panel1"]["text"])
+        check("focus", view.focus, "BitBtn1")
         check("verdict marks", view.marks, [])
     finally:
         driver.end()
@@ -76,7 +76,7 @@ def reflowed(page, quiz, name, width, scale, mobile):
         check("viewport width", client_width, width)
         scroll_width = view.scroll[2]
         check("page width (no sideways scrolling)", scroll_width <= client_width, True)
-        boxes = [view.heading.rect] + [frame.rect for frame, _ in view.blocks] + [view.tally.rect]
+        boxes = [view.Label1.rect] + [frame.rect for frame, _ in view.blocks] + [view.Label11.rect]
         for before, after in zip(boxes, boxes[1:]):
             check("stacked in the design's order: %r above %r" % (before, after), before[1] + before[3] <= after[1], True)
         for q, (frame, options) in enumerate(view.blocks):
@@ -86,11 +86,11 @@ def reflowed(page, quiz, name, width, scale, mobile):
             tops = [o.rect[1] for o in options]
             check("block %d options in order" % (q + 1), tops, sorted(tops))
             check("block %d option texts" % (q + 1), [o.text for o in options], design["blocks"][q]["options"])
-        bottom = [view.grade.rect, view.reset.rect, view.end.rect]
-        check("grade panel and buttons below the tally line", all(b[1] >= view.tally.rect[1] + view.tally.rect[3]
+        bottom = [view.Panel1.rect, view.BitBtn1.rect, view.Button1.rect]
+        check("grade panel and buttons below the tally line", all(b[1] >= view.Label11.rect[1] + view.Label11.rect[3]
                                                                 for b in bottom), True)
-        targets = [o.rect for _, options in view.blocks for o in options] + [view.tally.rect, view.reset.rect,
-                                                                               view.end.rect]
+        targets = [o.rect for _, options in view.blocks for o in options] + [view.Label11.rect, view.BitBtn1.rect,
+                                                                               view.Button1.rect]
         small = [t for t in targets if t[2] < 24 or t[3] < 24]
         check("targets under 24 x 24 CSS px", small, [])
         check("targets overlapping", [(a, b) for i, a in enumerate(targets) for b in targets[i + 1:] if overlaps(a, b)],
@@ -115,10 +115,10 @@ def taps(page, quiz, name):
                 # One tap answers: no second tap, no wait for a double tap.
                 view = driver.look()
                 check("block %d after one tap" % (q + 1), view.selections()[q], option)
-        driver.tap(*driver.in_view(lambda v: v.tally).centre())
-        wait_for(driver.look, lambda v: v.tally.text == "2", "the tally line to show 2 after a tap")
-        driver.tap(*driver.in_view(lambda v: v.end).centre())
-        view = wait_for(driver.look, lambda v: v.grade.text == band_of(design, 2)[0], "the grade after a tap")
+        driver.tap(*driver.in_view(lambda v: v.Label11).centre())
+        wait_for(driver.look, lambda v: v.Label11.text == "2", "the tally line to show 2 after a tap")
+        driver.tap(*driver.in_view(lambda v: v.Button1).centre())
+        view = wait_for(driver.look, lambda v: v.Panel1.text == band_of(design, 2)[0], "the grade after a tap")
         check("marks after the tap on Конец теста", len(view.marks), len(design["blocks"]))
     finally:
         driver.end()
@@ -147,10 +147,10 @@ def accessible_names(page, quiz, name):
         check("radio buttons named by their options", radios,
               [spoken(o) for b in design["blocks"] for o in b["options"]])
         buttons = [n for role, n, _, _ in nodes if role == "button"]
-        check("buttons", buttons, [design["tally"]["text"], design["reset"]["text"], design["end"]["text"]])
-        check("the heading", [n for role, n, _, _ in nodes if role == "heading"], [design["heading"]["text"]])
+        check("buttons", buttons, [design["Label11"]["text"], design["BitBtn1"]["text"], design["Button1"]["text"]])
+        check("the heading", [n for role, n, _, _ in nodes if role == "heading"], [design["Label1"]["text"]])
         focused = [n for role, n, props, _ in nodes if props.get("focused") and role != "RootWebArea"]
-        check("focused at the start", focused, [design["reset"]["text"]])
+        check("focused at the start", focused, [design["BitBtn1"]["text"]])
         live = [node for role, n, props, node in nodes if props.get("live") == "polite"]
         check("live regions", len(live) >= 1, True)
 
@@ -158,13 +158,13 @@ def accessible_names(page, quiz, name):
         view = driver.look()
         keys = [b["key"] for b in design["blocks"]]
         driver.click(*view.blocks[0][1][keys[0]].centre())
-        driver.click(*view.tally.centre())
+        driver.click(*view.Label11.centre())
 
         def said():
             return " ".join(n for role, n, _, _ in ax_nodes(driver) if role == "StaticText" and n
-                            and n.startswith(design["tally"]["text"] + ":"))
-        wait_for(said, lambda text: text == design["tally"]["text"] + ": 1", "the tally said in the live region")
-        driver.click(*view.end.centre())
+                            and n.startswith(design["Label11"]["text"] + ":"))
+        wait_for(said, lambda text: text == design["Label11"]["text"] + ": 1", "the tally said in the live region")
+        driver.click(*view.Button1.centre())
         grade = band_of(design, 1)[0]
         wait_for(lambda: [n for role, n, _, _ in ax_nodes(driver) if role == "StaticText" and n and
                           n.startswith(grade)], lambda texts: "%s Верно 1 из %d" % (grade, len(keys)) in texts,
@@ -188,15 +188,15 @@ def dark_scheme(page, quiz, name):
         view = driver.look()
         screen = driver.screen()
         check("window colour", hex_colour(screen.pixel(3, 3)), design["colour"] or CLASSIC_BTN_FACE)
-        x, y, w, h = view.grade.rect
+        x, y, w, h = view.Panel1.rect
         check("grade panel ground", hex_colour(screen.most_common([(x + 3 + dx, y + 3) for dx in range(0, w - 6)])),
               CLASSIC_BTN_FACE)
-        check("grade written in navy", screen.count(design["panel"]["text_colour"], (x + 2, y + 2, w - 4, h - 4)) >= 10,
+        check("grade written in navy", screen.count(design["Panel1"]["text_colour"], (x + 2, y + 2, w - 4, h - 4)) >= 10,
               True)
-        tx, ty, _, _ = view.tally.rect
+        tx, ty, _, _ = view.Label11.rect
         check("tally line ground", hex_colour(screen.most_common([(tx + dx, ty + 1) for dx in range(0, 150, 5)])),
-              design["tally"]["colour"] or design["colour"] or CLASSIC_BTN_FACE)
-        ink = screen.histogram(view.heading.rect)
+              design["Label11"]["colour"] or design["colour"] or CLASSIC_BTN_FACE)
+        ink = screen.histogram(view.Label1.rect)
         check("heading in black", ink.get("#000000", 0) >= 20, True)
     finally:
         driver.end()

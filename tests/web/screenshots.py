@@ -18,9 +18,9 @@ def finish(driver, design, score):
     for q, option in enumerate(mixed_answers(design, score)):
         if option >= 0:
             driver.click(*driver.in_view(lambda v: v.blocks[q][1][option]).centre())
-    driver.click(*driver.in_view(lambda v: v.tally).centre())
-    driver.click(*driver.in_view(lambda v: v.end).centre())
-    wait_for(driver.look, lambda v: v.grade.text != design["panel"]["text"] and v.marks, "the end of test")
+    driver.click(*driver.in_view(lambda v: v.Label11).centre())
+    driver.click(*driver.in_view(lambda v: v.Button1).centre())
+    wait_for(driver.look, lambda v: v.Panel1.text != design["Panel1"]["text"] and v.marks, "the end of test")
     driver.script("window.scrollTo(0, 0)")
 
 

@@ -17,10 +17,10 @@ from harness.win32 import Win32Driver
 def finish(window, quiz):
     for q, i in enumerate(every_answer_given(quiz["design"], 3)):
         window.click_control((q, i))
-    window.click_control("end")
-    window.wait(lambda v: v.grade.text == band_of(quiz, 3)[0], "the grade")
-    window.click_control("tally")
-    window.wait(lambda v: v.tally.text == "3", "the tally")
+    window.click_control("Button1")
+    window.wait(lambda v: v.Panel1.text == band_of(quiz, 3)[0], "the grade")
+    window.click_control("Label11")
+    window.wait(lambda v: v.Label11.text == "3", "the tally")
 
 
 def photograph(window, target):

@@ -45,9 +45,9 @@ def finish_with(window, answers):
     for q, i in enumerate(answers):
         window.click_control((q, i))
     window.wait(lambda v: v.selections() == answers, "the answers chosen")
-    window.click_control("end")
+    window.click_control("Button1")
     grade = band_of(window.quiz, sum(a == b.key for a, b in zip(answers, window.quiz["blocks"])))[0]
-    return window.wait(lambda v: v.grade.text == grade and len(v.marks) == n, "the grade %r and the marks" % grade)
+    return window.wait(lambda v: v.Panel1.text == grade and len(v.marks) == n, "the grade %r and the marks" % grade)
 
 
 def check_places(checks, view, quiz, scale=1.0):
@@ -62,13 +62,13 @@ def check_places(checks, view, quiz, scale=1.0):
         checks.true("block %d options fill columns top to bottom" % (q + 1),
                     options[0].rect[0] == options[1].rect[0] and options[1].rect[1] > options[0].rect[1]
                     and options[2].rect[0] > options[0].rect[0])
-    for name, key in (("grade", "panel"), ("reset", "reset"), ("end", "end")):
-        checks.equal(name + " rectangle", getattr(view, name).rect, design_box(view, quiz[key], scale))
-    heading, hx, hy = quiz["heading"]
-    checks.equal("heading text", view.heading.text, heading)
-    checks.equal("heading corner", view.heading.rect[:2], design_box(view, (hx, hy, 0, 0), scale)[:2])
-    tx, ty, _ = quiz["tally"]
-    checks.equal("tally line corner", view.tally.rect[:2], design_box(view, (tx, ty, 0, 0), scale)[:2])
+    for name in ("Panel1", "BitBtn1", "Button1"):
+        checks.equal(name + " rectangle", getattr(view, name).rect, design_box(view, quiz[name], scale))
+    heading, hx, hy = quiz["Label1"]
+    checks.equal("heading text", view.Label1.text, heading)
+    checks.equal("heading corner", view.Label1.rect[:2], design_box(view, (hx, hy, 0, 0), scale)[:2])
+    tx, ty, _ = quiz["Label11"]
+    checks.equal("tally line corner", view.Label11.rect[:2], design_box(view, (tx, ty, 0, 0), scale)[:2])
     for control in view.controls:
         checks.true("%r lies inside the client area" % control.text, inside(control.rect, view.client), str(control.rect))
 
@@ -90,8 +90,8 @@ def mouse_rows(window, quiz, checks):
             x, y, w, h = frame.rect
             for px, py in ((x + 12, y + 4), (x + 2, y + h // 2), (x + w - 2, y + h - 2)):
                 window.click(px, py)
-        window.click_control("tally")
-        view = window.wait(lambda v: v.tally.text == "0", "the tally line to show 0")
+        window.click_control("Label11")
+        view = window.wait(lambda v: v.Label11.text == "0", "the tally line to show 0")
         checks.equal("nothing selected", view.selections(), [-1] * n)
 
     def option_colours():
@@ -104,7 +104,7 @@ def mouse_rows(window, quiz, checks):
     def tooltip():
         text = band_of(quiz, n)[0]
         view = finish_with(window, keys)
-        x, y = view.grade.centre()
+        x, y = view.Panel1.centre()
         subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
         window.wait(lambda v: text in v.tips, "the tooltip %r" % text)
 
@@ -117,16 +117,16 @@ def mouse_rows(window, quiz, checks):
                            check=True)
             model.select(q, keys[q])
         window.wait(lambda v: v.selections()[1:3] == [keys[1], keys[2]], "double-clicked options selected")
-        x, y = view.tally.centre()
+        x, y = view.Label11.centre()
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "60", "1"],
                        check=True)
-        window.wait(lambda v: v.tally.text == str(model.score), "the tally %d after a double click" % model.score)
+        window.wait(lambda v: v.Label11.text == str(model.score), "the tally %d after a double click" % model.score)
         # The focus is on block 3's right option: away and back adds a point, and a
         # second click on the tally line a moment after the first must show it.
         subprocess.run(["xdotool", "click", "1", "key", "Right", "key", "Left", "click", "1"], check=True)
         model.select(2, (keys[2] + 1) % 4)
         model.select(2, keys[2])
-        window.wait(lambda v: v.tally.text == str(model.score), "a quick second click on the tally line to show %d"
+        window.wait(lambda v: v.Label11.text == str(model.score), "a quick second click on the tally line to show %d"
                     % model.score)
 
     return [("the window's outer rectangle, frame included, as designed; X agrees", outer),
@@ -150,10 +150,10 @@ def small_work_area_rows(window, quiz, checks):
         checks.equal("width kept", w, quiz["outer"][2])
         checks.true("contents scroll", view.scroll)
         window.key("Tab")
-        window.wait(lambda v: v.focus == "end" and inside(v.end.rect, v.client),
+        window.wait(lambda v: v.focus == "Button1" and inside(v.Button1.rect, v.client),
                     "Tab to scroll the end-of-test button into view")
         window.key("Return")
-        window.wait(lambda v: v.grade.text == band_of(quiz, 0)[0], "Enter to end the test")
+        window.wait(lambda v: v.Panel1.text == band_of(quiz, 0)[0], "Enter to end the test")
 
     return [("a work area smaller than the design", fitted)]
 
@@ -165,8 +165,8 @@ def dark_desktop_rows(window, quiz, checks):
         screen = Screenshot()
         checks.equal("window background", screen.colour(view.client[0] + 2, view.client[1] + 2),
                      quiz["background"] or "#F0F0F0")
-        checks.equal("grade panel face", screen.colour(view.grade.rect[0] + 3, view.grade.rect[1] + 3), "#F0F0F0")
-        checks.true("heading written in black", screen.count("#000000", view.heading.rect) > 20)
+        checks.equal("grade panel face", screen.colour(view.Panel1.rect[0] + 3, view.Panel1.rect[1] + 3), "#F0F0F0")
+        checks.true("heading written in black", screen.count("#000000", view.Label1.rect) > 20)
 
     return [("a dark desktop: the window keeps the classic light colours", classic)]
 
@@ -213,9 +213,9 @@ def high_contrast_rows(window, quiz, checks):
         checks.equal("verdict marks", [m.text for m in view.marks], ["Верно" if q < 3 else "Неверно" for q in range(n)])
         for q, mark in enumerate(view.marks):
             checks.true("mark %d drawn in the text colour" % (q + 1), screen.count("#FFFFFF", mark.rect) > 8)
-        checks.true("grade written in the text colour", screen.count("#FFFFFF", view.grade.rect) > 20)
-        checks.equal("grade panel face", screen.colour(view.grade.rect[0] + 3, view.grade.rect[1] + 3), "#000000")
-        checks.equal("tally line ground", screen.colour(view.tally.rect[0] + 1, view.tally.rect[1] + 1), "#000000")
+        checks.true("grade written in the text colour", screen.count("#FFFFFF", view.Panel1.rect) > 20)
+        checks.equal("grade panel face", screen.colour(view.Panel1.rect[0] + 3, view.Panel1.rect[1] + 3), "#000000")
+        checks.equal("tally line ground", screen.colour(view.Label11.rect[0] + 1, view.Label11.rect[1] + 1), "#000000")
 
     return [("high contrast: after an end of test only the scheme's colours in the window", scheme)]
 
@@ -287,7 +287,7 @@ def announcement_rows(window, quiz, checks):
             window.wait(lambda v: zoom.shows(quiz["design"], v, 100), "the design's size")
             hear("Ctrl+0 before the row", "Масштаб 100%", view.focus)
         window.fresh()
-        hear("the fresh row's reset", reset_words, "reset")
+        hear("the fresh row's reset", reset_words, "BitBtn1")
 
     def tally():
         fresh()
@@ -302,7 +302,7 @@ def announcement_rows(window, quiz, checks):
         model = Model(quiz["design"])
         for q, i in ((0, keys[0]), (1, wrong[1]), (1, moved)):
             model.select(q, i)
-        window.click_control("tally", view)
+        window.click_control("Label11", view)
         # The first alert after the reset is the tally's: no selection raised one before it.
         hear("tally", "%s: %d" % (TALLY_START, model.score), view.focus)
         checks.true("the tally line's new caption is a name change",
@@ -315,7 +315,7 @@ def announcement_rows(window, quiz, checks):
         window.wait(lambda v: v.selections()[:2] == [keys[0], wrong[1]], "selected")
         view = window.look()
         for _ in range(len(keys) + 4):
-            if view.focus == "end":
+            if view.focus == "Button1":
                 break
             focus = view.focus
             window.key("Tab")
@@ -323,26 +323,26 @@ def announcement_rows(window, quiz, checks):
         right = sum(chosen == key for chosen, key in zip(view.selections(), keys))
         grade = band_of(quiz, right)[0]
         window.key("Return")
-        hear("end of test", "%s Верно %d из %d" % (grade, right, len(keys)), "end")
+        hear("end of test", "%s Верно %d из %d" % (grade, right, len(keys)), "Button1")
         checks.true("the grade panel's new caption is a name change",
                     any(e["text"] == grade for e in listener.name_changes()), str(listener.name_changes()))
 
     def escape():
         fresh()
-        window.click_control("end")
-        hear("end of test", "%s Верно 0 из %d" % (band_of(quiz, 0)[0], len(keys)), "end")
+        window.click_control("Button1")
+        hear("end of test", "%s Верно 0 из %d" % (band_of(quiz, 0)[0], len(keys)), "Button1")
         window.key("Escape")
-        hear("reset", reset_words, "end")
+        hear("reset", reset_words, "Button1")
 
     def reset_by_click():
         fresh()
         window.click_control((2, keys[2]))
         window.wait(lambda v: v.selections()[2] == keys[2], "selected")
-        window.click_control("reset")
-        hear("reset by click", reset_words, "reset")
+        window.click_control("BitBtn1")
+        hear("reset by click", reset_words, "BitBtn1")
         window.click_control((3, keys[3]))
         view = window.wait(lambda v: v.selections()[3] == keys[3], "selected")
-        window.click_control("tally", view)
+        window.click_control("Label11", view)
         hear("tally after a reset", "%s: 1" % TALLY_START, ("option", 3, keys[3]))
 
     def zoom_steps():
@@ -390,10 +390,10 @@ def dpi_change_rows(window, quiz, checks):
         view = send(144, suggested)
         checks.equal("window rectangle", view.outer, suggested)
         checks.equal("texts kept (title, tally, grade, selections)",
-                     (view.title, view.tally.text, view.grade.text, view.selections()),
-                     (before.title, before.tally.text, before.grade.text, before.selections()))
+                     (view.title, view.Label11.text, view.Panel1.text, view.selections()),
+                     (before.title, before.Label11.text, before.Panel1.text, before.selections()))
         check_places(checks, view, quiz, 1.5)
-        checks.true("heading taller than 24 px x 1.5", view.heading.rect[3] >= 36, str(view.heading.rect))
+        checks.true("heading taller than 24 px x 1.5", view.Label1.rect[3] >= 36, str(view.Label1.rect))
 
     def marks_and_glyph():
         send(96, designed)
@@ -406,14 +406,14 @@ def dpi_change_rows(window, quiz, checks):
             return [box[0] - view.client[0], box[1] - view.client[1], box[2], box[3]]
 
         small_marks = [relative(view, m.rect) for m in view.marks]
-        small_glyph = Screenshot().count(glyph, view.reset.rect)
+        small_glyph = Screenshot().count(glyph, view.BitBtn1.rect)
         send(144, suggested)
-        view = window.wait(lambda v: v.end.rect == design_box(v, quiz["end"], 1.5), "relaid out")
+        view = window.wait(lambda v: v.Button1.rect == design_box(v, quiz["Button1"], 1.5), "relaid out")
         marks = [relative(view, m.rect) for m in view.marks]
         for q, (small, big) in enumerate(zip(small_marks, marks)):
             checks.true("mark %d at 1.5 times its place and size" % (q + 1),
                         all(abs(b - v * 1.5) <= 1 for v, b in zip(small, big)), "%s -> %s" % (small, big))
-        big_glyph = Screenshot().count(glyph, view.reset.rect)
+        big_glyph = Screenshot().count(glyph, view.BitBtn1.rect)
         checks.true("the reset glyph drawn larger", small_glyph > 0 and big_glyph >= 2 * small_glyph,
                     "%d -> %d pixels" % (small_glyph, big_glyph))
 

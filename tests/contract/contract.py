@@ -508,10 +508,11 @@ def zoom_rows(c):
 
 
 # Qt's menus pass over disabled items, and at the design's size Down reaches Крупнее
-# only: each item is chosen when those above it are enabled.
+# only: each item is chosen when those above it are enabled. The keys wait for the menu.
 def choose_from_menu(c, opener, index):
+    shown = x11.popups()
     opener()
-    time.sleep(0.4)
+    wait_for(x11.popups, lambda now: now - shown, "the context menu to open")
     for key in ["Down"] * (index + 1) + ["Return"]:
         c.driver.key(key)
 

@@ -17,7 +17,7 @@ import sys
 import threading
 import time
 
-from harness import zoom
+from harness import x11, zoom
 from harness.checks import Checks, require
 from harness.quizzes import GREEN, NAVY, QUIZZES, RED, SKY_BLUE, TALLY_START, band_of
 from harness.rules import Model, ZOOM_STEPS, every_answer_given, scaled
@@ -192,9 +192,11 @@ def high_contrast_rows(window, quiz, checks):
         view = window.look()
         checks.equal("the scheme reaches the system colours (window, text, button face)", view.state["desktop"],
                      [0, 0xFFFFFF, 0])
+        untipped = x11.popups()  # before the end of test, no control has a tooltip
         view = finish_with(window, every_answer_given(quiz["design"], 3))
         subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
-        time.sleep(0.3)  # the pointer's departure repaints nothing of the window, but the tooltip goes
+        # The pointer's departure repaints nothing of the window, but the tooltip goes.
+        wait_for(x11.popups, lambda shown: shown <= untipped, "the tooltip to go")
         screen = Screenshot()
         seen = screen.histogram(view.client)
 
@@ -431,16 +433,20 @@ MENU_UP = {"Крупнее": 3, "Мельче": 2, "Обычный размер"
 def system_menu_rows(window, quiz, checks):
     designed = zoom.geometry(window.look())
 
+    last_click = [0.0]
+
     def choose(item):
         """The system menu's item, chosen with the keys once a click on the title bar's icon
         has opened the menu (openbox keeps Alt+Space for its own window menu). A greyed
         item chosen closes the menu and does nothing."""
         # Not so soon after the last click on the icon that the two make a double click,
         # which closes the window.
-        time.sleep(0.8)
+        time.sleep(max(0.0, last_click[0] + 0.8 - time.monotonic()))
         x, y = window.look().outer[:2]
+        shown = x11.popups()
         window.click(x + 12, y + 12)
-        time.sleep(0.5)
+        last_click[0] = time.monotonic()
+        wait_for(x11.popups, lambda now: now - shown, "the system menu to open")
         for _ in range(MENU_UP[item]):
             window.key("Up")
         window.key("Return")

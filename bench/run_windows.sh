@@ -32,7 +32,7 @@ fi
 display_number=${DISPLAY#:}
 
 work=$(mktemp -d)
-prefix=$work/prefix
+prefix=$(quiz_wine_new_prefix "$windows/wine-template")
 cleanup() {
     quiz_wine_end "$prefix"
     rm -rf "$work"

@@ -37,7 +37,7 @@ fi
 unset QUIZ_WIN32_IN_SESSION
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quiz-win32-session.XXXXXX")
-prefix=$work/prefix
+prefix=$(quiz_wine_new_prefix "$template")
 cleanup() {  # the test's own status stays the session's, whatever the tidying meets
     local status=$?
     set +e

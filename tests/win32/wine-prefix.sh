@@ -68,6 +68,12 @@ quiz_wine_template() {  # directory: made once, guarded against parallel tests
     ) 9>"$template.lock"
 }
 
+quiz_wine_new_prefix() {  # template: makes and prints an empty folder for a prefix
+    # Beside the template, on its file system, where the prefix can share its files as
+    # hard links: a /tmp of its own (tmpfs) would refuse them.
+    mktemp -d "$(dirname "$1")/.quiz-wine-prefix.XXXXXX"
+}
+
 quiz_wine_prefix() {  # template, new prefix directory
     local template=$1 prefix=$2
     quiz_wine_template "$template" || return 1

@@ -13,7 +13,8 @@ if [ "${1:-}" = --template ]; then template=$2; shift 2; fi
 
 # Skipped (77), not failed, where the 32-bit programs cannot start at all.
 quiz_programs_64bit "$template" || quiz_wine_runs_32bit || exit 77
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/quiz-wine.XXXXXX")
+mkdir -p "$(dirname "$template")"
+prefix=$(quiz_wine_new_prefix "$template")
 trap 'quiz_wine_end "$prefix"' EXIT
 quiz_wine_prefix "$template" "$prefix"
 status=0

@@ -7,6 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
+# The tests read and write Russian file names (the Windows Start-menu entries among them),
+# which Wine writes in the locale's character set: without a UTF-8 locale they are lost.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+fi
 
 build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest-dev)
 display_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi python3-gi desktop-file-utils dpkg-dev
@@ -352,17 +357,22 @@ test)
     phase "build: the web pages" build_web
     suite "web pages" build-web -L web &
     suites+=($!)
+    # The packages' checks need only the packages, and share build/ with the Qt 6 suite,
+    # long done by now: one ctest at a time in a build folder.
+    status=0
+    wait "${suites[0]}" || status=1
+    suites=("${suites[@]:1}")
+    phase "tests: Linux packages" ctest_in build packages -L package >build/packages.log 2>&1 &
+    suites+=($!)
     # CI runs the sanitizers next: their build is the last one, while the suites still wait.
     if [ -n "${CI:-}" ] && [ "${CI}" != false ]; then
         phase "build: sanitizers (for ./build.sh sanitize)" build_sanitize
     fi
-    status=0
     for job in "${suites[@]}"; do wait "$job" || status=1; done
-    for log in build*/suite.log; do
-        echo "build.sh test: ${log%/suite.log}:"
+    for log in build*/suite.log build/packages.log; do
+        echo "build.sh test: ${log%.log}:"
         cat "$log"
     done
-    phase "tests: Linux packages" ctest_in build packages -L package || status=$?
     python3 tests/suite_report.py "$phases" build*/junit-*.xml
     exit "$status"
     ;;

@@ -30,9 +30,11 @@ screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espea
 windows_packages=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix googletest wine64 wine32:i386 fonts-wine nsis
                   wixl msitools zip unzip xvfb openbox xdotool x11-utils wmctrl)
 # The web pages: Emscripten, the bundler's font tools and the typeface; their tests
-# drive Debian's Chromium through its driver.
+# drive Debian's Chromium through its driver, Firefox ESR over WebDriver BiDi (a
+# websocket) and WebKitGTK through WebKitWebDriver, in a bare window of its own on Xvfb.
 web_packages=(cmake g++ make emscripten python3 python3-fonttools python3-brotli fonts-liberation2)
-web_test_packages=(chromium chromium-driver python3-selenium python3-pil)
+web_test_packages=(chromium chromium-driver python3-selenium python3-pil firefox-esr python3-websocket
+                   webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi xvfb imagemagick)
 
 install_missing() {
     local missing=()

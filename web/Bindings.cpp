@@ -12,5 +12,6 @@ EMSCRIPTEN_BINDINGS(page_form)
         .function("showTally", &TPageForm::ShowTally)
         .function("finishTest", &TPageForm::FinishTest)
         .function("resetTest", &TPageForm::ResetTest)
+        .function("click", &TPageForm::Click)
         .function("key", &TPageForm::Key);
 }

@@ -13,6 +13,9 @@ TKey ToKey(std::string_view key, std::string_view code)
         {"Down", TKey::Down},      {"+", TKey::Plus},           {"=", TKey::Plus},           {"-", TKey::Minus},
         {"0", TKey::Zero},         {"ContextMenu", TKey::Menu}, {"F10", TKey::F10},
     };
+    // WebKitGTK names Shift+Tab's key "Unidentified": its code still says which key it was.
+    if (key == "Unidentified")
+        key = code == "Space" ? std::string_view(" ") : code == "NumpadEnter" ? std::string_view("Enter") : code;
     if (key == "Enter")
         return code == "NumpadEnter" ? TKey::Enter : TKey::Return;
     for (const auto& [name, value] : Named) {

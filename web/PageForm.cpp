@@ -3,6 +3,7 @@
 #include "form/Announcements.h"
 #include "form/PageColours.h"
 #include "form/PageKeys.h"
+#include "form/ViewChanges.h"
 #include "form/SpokenText.h"
 #include "form/Words.h"
 #include "layout/CancelGlyph.h"
@@ -81,9 +82,24 @@ std::optional<TTabStop> ToStop(val stop)
     return std::nullopt;
 }
 
-val ToVal(const TFormView& view, const std::vector<TBounds>& marks)
+val Changes(const std::vector<TViewChange>& changes)
+{
+    static constexpr const char* Names[] = {"zoom",  "selection",   "verdict", "blockTexts",
+                                            "tally", "gradeColour", "grade",   "announcement"};
+    val out = val::array();
+    for (const TViewChange& change : changes) {
+        val c = val::object();
+        c.set("what", Names[static_cast<int>(change.What)]);
+        c.set("block", change.Block);
+        out.call<void>("push", c);
+    }
+    return out;
+}
+
+val ToVal(const TFormView& view, const std::vector<TBounds>& marks, const std::vector<TViewChange>& changes)
 {
     val out = val::object();
+    out.set("changes", Changes(changes));
     val blocks = val::array();
     for (std::size_t q = 0; q < view.Blocks.size(); ++q) {
         const TBlockView& block = view.Blocks[q];
@@ -126,9 +142,21 @@ int PageLineHeight(int pixels)
     return rounded(PageFont::Ascender) + rounded(PageFont::Descender);
 }
 
+// Each mark stands where the window puts it, but from its block's corner: the page
+// keeps it with its block when blocks reflow.
+std::vector<TBounds> MarksFromBlocks(const TFormLayout& layout)
+{
+    std::vector<TBounds> marks = WindowGeometry(layout, 100, TScreenMetrics{}).Marks;
+    for (std::size_t q = 0; q < marks.size() && q < layout.RadioGroups.size(); ++q) {
+        marks[q].Left -= layout.RadioGroups[q].Bounds.Left;
+        marks[q].Top -= layout.RadioGroups[q].Bounds.Top;
+    }
+    return marks;
+}
+
 TPageForm::TPageForm(val controls)
     : page_(ThisPage),
-      marks_(WindowGeometry(ThisPage.Layout, 100, TScreenMetrics{}).Marks),
+      marks_(MarksFromBlocks(ThisPage.Layout)),
       form_(ThisPage.Quiz, ThisPage.Layout),
       controls_(controls)
 {}
@@ -212,15 +240,43 @@ val TPageForm::Design() const
     return design;
 }
 
-val TPageForm::View() const { return ToVal(form_.View(), marks_); }
+val TPageForm::Shown(const TFormView& view)
+{
+    val out = ToVal(view, marks_, ViewChanges(shown_ ? &*shown_ : nullptr, view));
+    shown_ = view;
+    return out;
+}
 
-val TPageForm::SelectOption(int block, int option) { return ToVal(form_.SelectOption(block, option), marks_); }
+val TPageForm::View() { return Shown(form_.View()); }
 
-val TPageForm::ShowTally() { return ToVal(form_.ShowTally(), marks_); }
+val TPageForm::SelectOption(int block, int option) { return Shown(form_.SelectOption(block, option)); }
 
-val TPageForm::FinishTest() { return ToVal(form_.FinishTest(), marks_); }
+val TPageForm::ShowTally() { return Shown(form_.ShowTally()); }
 
-val TPageForm::ResetTest() { return ToVal(form_.ResetTest(), marks_); }
+val TPageForm::FinishTest() { return Shown(form_.FinishTest()); }
+
+val TPageForm::ResetTest() { return Shown(form_.ResetTest()); }
+
+val TPageForm::Click(val stop)
+{
+    const std::optional<TTabStop> clicked = ToStop(stop);
+    if (!clicked)
+        return val::null();
+    val view = val::null();
+    switch (clicked->Target) {
+    case TFocusTarget::Option:
+        // A click on the option already chosen changes nothing, as on the desktop.
+        if (form_.View().Blocks.at(static_cast<std::size_t>(clicked->Block)).ItemIndex != clicked->Option)
+            view = SelectOption(clicked->Block, clicked->Option);
+        break;
+    case TFocusTarget::Label11: view = ShowTally(); break;
+    case TFocusTarget::BitBtn1: view = ResetTest(); break;
+    case TFocusTarget::Button1: view = FinishTest(); break;
+    }
+    if (const std::optional<TTabStop> focus = FocusAfterClick(*clicked))
+        FocusStop(*focus, TFocusMove::Chosen);
+    return view;
+}
 
 bool TPageForm::Key(const std::string& key, const std::string& code, val modifiers, val focus)
 {
@@ -241,4 +297,4 @@ void TPageForm::BringIntoView(const TTabStop& stop) { controls_.call<void>("brin
 
 void TPageForm::ClickStop(const TTabStop& stop) { controls_.call<void>("clickStop", Stop(stop)); }
 
-void TPageForm::ShowView(const TFormView& view) { controls_.call<void>("showView", ToVal(view, marks_)); }
+void TPageForm::ShowView(const TFormView& view) { controls_.call<void>("showView", Shown(view)); }

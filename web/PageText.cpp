@@ -1,11 +1,13 @@
 // Writes what the bundler needs to know of each page before any WebAssembly runs:
-// its tab title, the sentence for a browser too old to run it, and every character
-// it can show, which the typeface is cut down to.
+// its tab title, the sentence for a browser too old to run it, every character it
+// can show, which the regular typeface is cut down to, and the characters it shows
+// in bold, which the bold one is cut down to (none: the page carries no bold face).
 //   page_text OUTPUT.json
 #include "content/Quizzes.h"
 #include "form/PageWords.h"
 #include "layout/TFormLayout.h"
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -16,33 +18,59 @@ std::string Json(std::string_view text)
 {
     std::string out = "\"";
     for (const char c : text) {
-        if (c == '"' || c == '\\')
+        if (c == '"' || c == '\\') {
             out += '\\';
-        out += c;
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
     }
     return out + "\"";
 }
 
-std::string Shown(const TQuiz& quiz, const TFormLayout& layout)
-{
-    // The tally line shows a count of points, which is never negative.
-    std::string shown = "0123456789";
-    for (std::string_view text : {layout.Label1.Caption, layout.Label11.Caption, layout.Panel1.Caption,
-                                  layout.BitBtn1.Caption, layout.Button1.Caption})
-        shown += text;
-    for (const TQuestion& question : quiz.Questions) {
-        shown += question.Caption;
-        for (std::string_view option : question.Options)
-            shown += option;
+// The tally line shows a count of points, which is never negative.
+constexpr std::string_view Digits = "0123456789";
+
+struct TPageCharacters {
+    std::string Shown;
+    std::string Bold;
+
+    // Each control draws its texts in the weight of its own font, the rest in the form's.
+    void Add(std::string_view text, const TFontStyle& font)
+    {
+        Shown += text;
+        if (font.Bold)
+            Bold += text;
     }
+};
+
+TPageCharacters Characters(const TQuiz& quiz, const TFormLayout& layout)
+{
+    TPageCharacters page;
+    page.Add(layout.Label1.Caption, layout.Label1.Font);
+    page.Add(layout.Label11.Caption, layout.Label11.Font);
+    page.Add(Digits, layout.Label11.Font);
+    page.Add(layout.Panel1.Caption, layout.Panel1.Font);
     for (const TGradeBand& band : quiz.GradeScale)
-        shown += band.Text;
-    return shown;
+        page.Add(band.Text, layout.Panel1.Font);
+    page.Add(layout.BitBtn1.Caption, layout.Font);
+    page.Add(layout.Button1.Caption, layout.Font);
+    for (const TQuestion& question : quiz.Questions) {
+        page.Add(question.Caption, layout.Font);
+        for (std::string_view option : question.Options)
+            page.Add(option, layout.Font);
+    }
+    return page;
 }
 
 std::string Page(std::string_view title, const TQuiz& quiz, const TFormLayout& layout)
 {
-    return "{\"title\":" + Json(title) + ",\"shown\":" + Json(Shown(quiz, layout)) + "}";
+    const TPageCharacters page = Characters(quiz, layout);
+    return "{\"title\":" + Json(title) + ",\"shown\":" + Json(page.Shown) + ",\"bold\":" + Json(page.Bold) + "}";
 }
 
 }  // namespace

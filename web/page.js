@@ -3,9 +3,7 @@
 // view that comes back. QuizModule and quizWasm come before it in the same file.
 "use strict";
 (function () {
-  var tooOld = document.getElementById("too-old");
   if (typeof WebAssembly !== "object" || typeof Promise !== "function") return;
-  tooOld.hidden = true;
 
   var form, design, blocks = [], Label11, Panel1, BitBtn1, Button1, announcers, nextAnnouncer = 0;
 
@@ -84,6 +82,9 @@
       place(block, b.bounds, true);
       var legend = element("legend", null, block);
       legend.textContent = b.caption;
+      var verdict = element("span", null, block);
+      verdict.id = "verdict" + (q + 1);
+      verdict.hidden = true;
       legend.style.lineHeight = d.lineHeight + "px";
       var frame = element("div", "frame", block);
       frame.style.top = Math.floor(d.lineHeight / 2) + "px";
@@ -103,14 +104,13 @@
         radio.dataset.block = q;
         radio.dataset.option = i;
         element("span", null, option).textContent = o.text;
-        radio.addEventListener("change", function () {
-          if (radio.checked) show(form.selectOption(q, i));
-        });
+        radio.addEventListener("click", function () { show(form.click(stopOf(radio))); });
         return radio;
       });
-      var mark = element("span", "mark", root);
+      // Inside its block, so that the tick or cross goes wherever the block goes.
+      var mark = element("span", "mark", block);
       mark.setAttribute("role", "img");
-      blocks.push({fieldset: block, radios: radios, mark: mark, verdict: null});
+      blocks.push({fieldset: block, radios: radios, mark: mark, verdict: verdict});
     });
 
     Label11 = element("button", "Label11", root);
@@ -120,10 +120,14 @@
     place(Label11, d.Label11.bounds, false);
     font(Label11, d.Label11.font);
     Label11.style.backgroundColor = d.Label11.colour || d.colour;
-    Label11.setAttribute("aria-description", d.Label11.help);
-    // A click shows the tally and leaves the focus where it was, as on the desktop.
+    var help = element("span", null, root);
+    help.id = "Label11-help";
+    help.hidden = true;
+    help.textContent = d.Label11.help;
+    Label11.setAttribute("aria-describedby", help.id);
+    // The browser would focus the button as it is pressed; the form says where the focus goes.
     Label11.addEventListener("mousedown", function (event) { event.preventDefault(); });
-    Label11.addEventListener("click", function () { show(form.showTally()); });
+    Label11.addEventListener("click", function () { show(form.click(stopOf(Label11))); });
 
     var actions = element("div", "actions", root);
     Panel1 = element("div", "Panel1", actions);
@@ -141,14 +145,14 @@
     BitBtn1.appendChild(cross);
     element("span", null, BitBtn1).textContent = d.BitBtn1.text;
     BitBtn1.dataset.stop = "BitBtn1";
-    BitBtn1.addEventListener("click", function () { show(form.resetTest()); });
+    BitBtn1.addEventListener("click", function () { show(form.click(stopOf(BitBtn1))); });
 
     Button1 = element("button", "Button1", actions);
     Button1.type = "button";
     Button1.textContent = d.Button1.text;
     place(Button1, d.Button1.bounds, true);
     Button1.dataset.stop = "Button1";
-    Button1.addEventListener("click", function () { show(form.finishTest()); });
+    Button1.addEventListener("click", function () { show(form.click(stopOf(Button1))); });
 
     announcers = [0, 1].map(function () {
       var live = element("div", "announcer", root);
@@ -157,13 +161,25 @@
     });
   }
 
-  function showMark(block, mark) {
-    var node = block.mark;
+  function showVerdict(block, b) {
+    block.fieldset.style.backgroundColor = b.fill || design.colour;
+    var node = block.mark, mark = b.mark;
+    node.textContent = "";
+    if (!mark) {
+      node.style.display = "none";
+      return;
+    }
     place(node, mark.bounds, true);
     node.setAttribute("aria-label", mark.name);
-    node.textContent = "";
     node.appendChild(svg(mark.bounds[2], mark.lines, mark.stroke, design.font.colour, "round"));
     node.style.display = "block";
+  }
+
+  function showBlockTexts(block, b) {
+    block.fieldset.setAttribute("aria-label", b.name);
+    block.verdict.textContent = b.description;
+    if (b.description) block.fieldset.setAttribute("aria-describedby", block.verdict.id);
+    else block.fieldset.removeAttribute("aria-describedby");
   }
 
   // Two live regions in turn, so that the same words said twice are heard twice.
@@ -173,22 +189,33 @@
     nextAnnouncer = 1 - nextAnnouncer;
   }
 
+  // Only what changed, in the form's order: the grade's colour before its word.
   function show(view) {
-    view.blocks.forEach(function (b, q) {
-      var block = blocks[q];
-      block.radios.forEach(function (radio, i) {
-        if (radio.checked !== (i === b.itemIndex)) radio.checked = i === b.itemIndex;
-      });
-      block.fieldset.style.backgroundColor = b.fill || design.colour;
-      block.fieldset.setAttribute("aria-label", b.name);
-      if (b.description) block.fieldset.setAttribute("aria-description", b.description);
-      else block.fieldset.removeAttribute("aria-description");
-      if (b.mark) showMark(block, b.mark);
+    if (!view) return;
+    view.changes.forEach(function (change) {
+      var b = view.blocks[change.block], block = blocks[change.block];
+      switch (change.what) {
+      case "selection":
+        block.radios.forEach(function (radio, i) { radio.checked = i === b.itemIndex; });
+        break;
+      case "verdict": showVerdict(block, b); break;
+      case "blockTexts": showBlockTexts(block, b); break;
+      case "tally": Label11.textContent = view.tally; break;
+      case "gradeColour": Panel1.style.color = view.gradeColour; break;
+      case "grade": Panel1.textContent = view.grade; break;
+      case "announcement": announce(view.announcement); break;
+      }
     });
-    Label11.textContent = view.tally;
-    Panel1.style.color = view.gradeColour;
-    Panel1.textContent = view.grade;
-    if (view.announcement) announce(view.announcement);
+  }
+
+  // What a key presses: the control's handler, without the focus a click would move.
+  function act(stop) {
+    switch (stop.target) {
+    case "option": return form.selectOption(stop.block, stop.option);
+    case "Label11": return form.showTally();
+    case "BitBtn1": return form.resetTest();
+    default: return form.finishTest();
+    }
   }
 
   var pressed = {};
@@ -212,7 +239,7 @@
 
   var controls = {
     focusStop: function (stop) { elementOf(stop).focus(); },
-    clickStop: function (stop) { elementOf(stop).click(); },
+    clickStop: function (stop) { show(act(stop)); },
     bringIntoView: function (stop) { elementOf(stop).scrollIntoView({block: "nearest", inline: "nearest"}); },
     showView: show
   };
@@ -233,9 +260,20 @@
     document.addEventListener("keyup", onKeyUp, true);
     BitBtn1.focus({preventScroll: true});
     document.documentElement.dataset.ready = "true";
+    document.documentElement.classList.remove("starting");
     if (window.performance && performance.mark) performance.mark("answerable");
   }
 
-  var bytes = Uint8Array.from(atob(quizWasm), function (c) { return c.charCodeAt(0); });
-  QuizModule({wasmBinary: bytes}).then(start, function () { tooOld.hidden = false; });
+  // Whatever stops the start leaves the sentence, never a form that does nothing.
+  function fail() {
+    document.getElementById("window").hidden = true;
+    document.documentElement.classList.remove("starting");
+  }
+
+  try {
+    var bytes = Uint8Array.from(atob(quizWasm), function (c) { return c.charCodeAt(0); });
+    QuizModule({wasmBinary: bytes}).then(start).catch(fail);
+  } catch (error) {
+    fail();
+  }
 })();

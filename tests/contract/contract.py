@@ -213,7 +213,9 @@ def option_cells(c, view, q, options, block):
                                                                              (x, y, cell[2], ch)))
 
 
-def learner_rows(design):
+def learner_rows(design, wraps=True):
+    """wraps: the keyboard order goes round at its ends, as in a window; on a page Tab
+    leaves at the ends instead, so no row there walks past them."""
     keys = [block["key"] for block in design["blocks"]]
     n = len(keys)
     wrong = [(k + 1) % 4 for k in keys]
@@ -241,12 +243,20 @@ def learner_rows(design):
         ("reset by the button keeps colours, marks and the tally text", after_end + [("click", "BitBtn1")]),
         ("reset by Escape, the focus on an option", after_end + [("click", (0, 0)), ("key", "Escape")]),
         ("Shift+Escape is no reset", [("click", (1, 0)), ("key", "shift+Escape"), ("click", "Label11")]),
-        ("Tab cycle from Обнуление, selecting nothing", [("key", "Tab")] * len(stops_forward)),
-        ("Shift+Tab cycle from Обнуление", [("key", "shift+Tab")] * len(stops_forward)),
-        ("Tab stops at a block's selected option",
-         [("click", (1, 2)), ("click", (3, 1)), ("key", "shift+Tab"), ("key", "shift+Tab"), ("key", "Tab"),
-          ("key", "Tab")] + [("key", "Tab")] * n),
     ]
+    if wraps:
+        rows += [("Tab cycle from Обнуление, selecting nothing", [("key", "Tab")] * len(stops_forward)),
+                 ("Shift+Tab cycle from Обнуление", [("key", "shift+Tab")] * len(stops_forward))]
+    else:
+        back_to_first = [("key", "shift+Tab")] * (n + 1)
+        rows += [("Shift+Tab from Обнуление to the first stop, selecting nothing", back_to_first),
+                 ("Tab from the first stop to Конец теста, selecting nothing",
+                  back_to_first + [("key", "Tab")] * (n + 2))]
+    rows.append(("Tab stops at a block's selected option",
+                 [("click", (1, 2)), ("click", (3, 1)), ("key", "shift+Tab"), ("key", "shift+Tab"), ("key", "Tab"),
+                  ("key", "Tab")] + [("key", "Tab")] * (n if wraps else n - 1)))
+    # From Обнуление to the first block's first option, round or back.
+    to_first = [("key", "Tab")] * 2 if wraps else [("key", "shift+Tab")] * (n + 1)
     for key_name, start in (("Right", 3), ("Down", 3), ("Left", 0), ("Up", 0), ("Right", 1), ("Up", 2)):
         rows.append(("%s from option %d of block 2 moves, wraps, selects and counts" % (key_name, start + 1),
                      [("click", (1, start)), ("key", key_name), ("click", "Label11")]))
@@ -254,16 +264,24 @@ def learner_rows(design):
         for key_name in ("Right", "Down", "Left", "Up"):
             rows.append(("%s on %s" % (key_name, start), start_keys + [("key", key_name)]))
     rows += [
-        ("Space selects the focused option", [("key", "Tab"), ("key", "Tab"), ("key", "space"), ("click", "Label11")]),
+        ("Space selects the focused option", to_first + [("key", "space"), ("click", "Label11")]),
         ("Enter on an option presses nothing", [("click", (1, keys[1])), ("key", "Return"), ("click", "Label11")]),
         ("Space on the tally line shows the tally",
          [("click", (1, keys[1])), ("key", "Tab")] + [("key", "Tab")] * (n - 2) + [("key", "space")]),
         ("Enter on the tally line shows the tally",
          [("click", (2, keys[2])), ("key", "Tab")] + [("key", "Tab")] * (n - 3) + [("key", "Return")]),
-        ("Enter on Конец теста ends the test", [("click", (0, keys[0])), ("key", "shift+Tab"), ("key", "Return")]),
-        ("Space on Конец теста ends the test", [("click", (0, keys[0])), ("key", "shift+Tab"), ("key", "space")]),
-        ("Enter on Обнуление resets", [("click", (0, keys[0])), ("key", "shift+Tab"), ("key", "shift+Tab"),
-                                      ("key", "Return")]),
+    ]
+    # From the first block back round to the buttons, or on a page forward from the last.
+    if wraps:
+        to_button1 = [("click", (0, keys[0])), ("key", "shift+Tab")]
+        to_bitbtn1 = to_button1 + [("key", "shift+Tab")]
+    else:
+        to_bitbtn1 = [("click", (n - 1, keys[n - 1])), ("key", "Tab"), ("key", "Tab")]
+        to_button1 = to_bitbtn1 + [("key", "Tab")]
+    rows += [
+        ("Enter on Конец теста ends the test", to_button1 + [("key", "Return")]),
+        ("Space on Конец теста ends the test", to_button1 + [("key", "space")]),
+        ("Enter on Обнуление resets", to_bitbtn1 + [("key", "Return")]),
     ]
     return rows
 
@@ -660,6 +678,7 @@ def main():
     parser.add_argument("--design", required=True)
     parser.add_argument("--scale", type=float)
     parser.add_argument("--inspector")
+    parser.add_argument("--engine", default="chromium", help="the browser engine of --layer web")
     parser.add_argument("--only", help="run only the rows whose names hold this text")
     parser.add_argument("--part", help="K/N: run every Nth row from the Kth on, so that N tests share a long table")
     parser.add_argument("program")
@@ -674,13 +693,13 @@ def main():
         from harness.qt import QtDriver
         driver = QtDriver.start(args.program, shape(design), scale)
     elif args.layer == "web":
-        # The page in Chromium at a desktop width: the browser has its own zoom, no
+        # The page in a browser at a desktop width: the browser has its own zoom, no
         # work area to fit and no error box, so only the learner's rows apply.
         if args.cases != "learner":
             print("web %s %s: not a page's case" % (args.quiz, args.cases))
             return 77
-        from harness.web import WebDriver
-        driver = WebDriver(args.program, shape(design), args.quiz)
+        from harness.engines import open_page
+        driver = open_page(args.engine, args.program, shape(design), args.quiz)
     else:
         from harness.win32 import Win32Driver
         driver = Win32Driver(args.program, shape(design), args.inspector, scale)
@@ -690,7 +709,7 @@ def main():
         rows = []
         if args.cases in ("learner", "scaled"):
             rows.append(("start state, every control at its designed place", lambda: start_state(c, c.look())))
-            steps = learner_rows(design)
+            steps = learner_rows(design, wraps=args.layer != "web")
             if args.cases == "scaled":
                 steps = [row for row in steps if row[0].startswith(("end of test with", "Tab cycle"))]
             rows += [(name, step_row(c, row_steps)) for name, row_steps in steps]

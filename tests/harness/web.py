@@ -7,7 +7,6 @@ import base64
 import io
 import json
 import os
-import re
 import tempfile
 
 from PIL import Image
@@ -15,31 +14,10 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 from harness.screenshot import Screenshot
-from harness.view import Control, View
-from harness.wait import wait_for
+from harness.web_page import KEYS, MODIFIERS, PageDriver, menu_name
 
 CHROMIUM = os.environ.get("QUIZ_CHROMIUM", "/usr/bin/chromium")
 CHROMEDRIVER = os.environ.get("QUIZ_CHROMEDRIVER", "/usr/bin/chromedriver")
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-# xdotool's key names, as the contract presses them: (key, code, Windows key code, text).
-KEYS = {
-    "Tab": ("Tab", "Tab", 9, ""), "Escape": ("Escape", "Escape", 27, ""),
-    "Return": ("Enter", "Enter", 13, "\r"), "KP_Enter": ("Enter", "NumpadEnter", 13, "\r"),
-    "space": (" ", "Space", 32, " "), "Right": ("ArrowRight", "ArrowRight", 39, ""),
-    "Left": ("ArrowLeft", "ArrowLeft", 37, ""), "Up": ("ArrowUp", "ArrowUp", 38, ""),
-    "Down": ("ArrowDown", "ArrowDown", 40, ""), "Menu": ("ContextMenu", "ContextMenu", 93, ""),
-    "F10": ("F10", "F10", 121, ""), "plus": ("+", "Equal", 187, "+"), "minus": ("-", "Minus", 189, "-"),
-    "0": ("0", "Digit0", 48, "0"),
-}
-MODIFIERS = {"alt": 1, "ctrl": 2, "meta": 4, "shift": 8}
-
-
-def menu_name(quiz):
-    """The program's name in the desktop menus, from its desktop entry: the tab's title."""
-    entry = os.path.join(HERE, "..", "..", "packaging", "hydrolysis-%s.desktop.in" % quiz.lower())
-    with open(entry, encoding="utf-8") as file:
-        return re.search(r"^Name\[ru\]=(.*)$", file.read(), re.M).group(1)
 
 
 def chromium(extra=()):
@@ -65,59 +43,36 @@ class PageScreenshot(Screenshot):
         self.pixels = image.tobytes()
 
 
-LOOK = """
-const box = e => { const r = e.getBoundingClientRect(); return [Math.round(r.left), Math.round(r.top),
-                   Math.round(r.width), Math.round(r.height)]; };
-const focused = document.activeElement;
-const control = (e, text, extra) => Object.assign({rect: box(e), text: text === undefined ? e.textContent : text,
-                                                   focused: e === focused}, extra || {});
-const stop = focused && focused.dataset ? focused.dataset.stop : null;
-return JSON.stringify({
-  ready: document.documentElement.dataset.ready === "true",
-  title: document.title,
-  client: [0, 0, document.documentElement.clientWidth, document.documentElement.clientHeight],
-  scroll: [window.scrollX, window.scrollY, document.documentElement.scrollWidth,
-           document.documentElement.scrollHeight],
-  blocks: [...document.querySelectorAll("fieldset")].map(f => ({
-    frame: control(f, f.querySelector("legend").textContent),
-    options: [...f.querySelectorAll("label")].map(l => {
-      const radio = l.querySelector("input");
-      return control(l, l.querySelector("span").textContent, {checked: radio.checked, focused: radio === focused});
-    })})),
-  Label1: control(document.querySelector(".Label1")),
-  Label11: control(document.querySelector(".Label11")),
-  Panel1: control(document.querySelector(".Panel1")),
-  BitBtn1: control(document.querySelector(".BitBtn1"), document.querySelector(".BitBtn1 span").textContent),
-  Button1: control(document.querySelector(".Button1")),
-  marks: [...document.querySelectorAll(".mark")].filter(m => getComputedStyle(m).display !== "none")
-            .map(m => control(m, m.getAttribute("aria-label"))),
-  focus: stop === "option" ? ["option", Number(focused.dataset.block), Number(focused.dataset.option)] : stop || null,
-});
-"""
-
-
-def _control(found):
-    return Control(found["rect"], found["text"], {"focused"} if found["focused"] else set(), found.get("checked"))
-
-
-class WebDriver:
+class WebDriver(PageDriver):
     """One page in its own Chromium. width, height: the viewport in CSS pixels; scale: device
     pixels per CSS pixel (a browser zoom or a dense screen); mobile: a phone's viewport
     with touch."""
 
-    name = "web"
+    engine = "chromium"
 
-    def __init__(self, page, quiz, name, width=800, height=720, scale=1, mobile=False, extra=(), suffix=""):
+    def __init__(self, page, quiz, name, width=800, height=720, scale=1, mobile=False, extra=(), suffix="",
+                 host=None, dark=False, preload=None, wait=True):
         """quiz: a quizzes.shape() of the design; name: Test1 or Test2; suffix: what follows
-        the file's address (a query string, a hash)."""
+        the file's address (a query string, a hash); host: a page that holds the quiz page
+        in its first frame, opened instead; dark: a dark colour scheme; preload: a script
+        that runs in every document before its own; wait: for the page to be answerable."""
         self.page, self.quiz, self.design = os.path.abspath(page), quiz, quiz["design"]
         self.title = menu_name(name)
-        self.scale = 1.0
         self.browser = chromium(extra)
         self.resize(width, height, scale, mobile)
+        if dark:
+            self.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        if preload:
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": preload})
         self.browser.get_log("performance")  # what the browser did before the page
-        self.browser.get("file://" + self.page + suffix)
-        wait_for(self.raw, lambda state: state["ready"], "the page to become answerable", timeout=20)
+        if host:
+            self.browser.get("file://" + os.path.abspath(host) + suffix)
+            if wait:
+                self.wait_ready_in_frame()
+        else:
+            self.browser.get("file://" + self.page + suffix)
+            if wait:
+                self.wait_ready()
 
     def cdp(self, command, parameters=None):
         return self.browser.execute_cdp_cmd(command, parameters or {})
@@ -127,35 +82,16 @@ class WebDriver:
                  {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
 
-    def raw(self):
-        return json.loads(self.browser.execute_script(LOOK))
-
     def script(self, code, *arguments):
         return self.browser.execute_script(code, *arguments)
 
-    # Eyes, in the shape every layer gives.
-
-    def look(self, boxes=False):
-        state = self.raw()
-        view = View()
-        view.state = state
-        view.title = state["title"]
-        view.client = tuple(state["client"])
-        view.outer = view.client
-        view.scroll = state["scroll"]
-        view.blocks = [(_control(b["frame"]), [_control(o) for o in b["options"]]) for b in state["blocks"]]
-        for name in ("Label1", "Label11", "Panel1", "BitBtn1", "Button1"):
-            setattr(view, name, _control(state[name]))
-        view.focus = tuple(state["focus"]) if isinstance(state["focus"], list) else state["focus"]
-        view.marks = sorted((_control(m) for m in state["marks"]), key=lambda mark: mark.rect[1])
-        view.boxes = []
-        return view
-
-    def marks(self):
-        return self.look().marks
-
-    def settled(self, view):
-        return True
+    def frame_script(self, code, *arguments):
+        """script() inside the top page's first frame."""
+        self.browser.switch_to.frame(0)
+        try:
+            return self.browser.execute_script(code, *arguments)
+        finally:
+            self.browser.switch_to.default_content()
 
     def screen(self):
         return PageScreenshot(self.browser)
@@ -193,9 +129,6 @@ class WebDriver:
         self.cdp("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": x, "y": y, "deltaX": 0,
                                               "deltaY": -120 * notches, "modifiers": MODIFIERS["ctrl"] if ctrl else 0})
 
-    def idle(self):
-        pass
-
     def requests(self):
         """Every URL asked for since the last call, from the DevTools protocol's log, but
         data: URLs, which the page's own bytes decode to, and the browser's own chrome:// pages."""
@@ -207,17 +140,6 @@ class WebDriver:
                 if not url.startswith(("data:", "chrome:", "chrome-untrusted:")):
                     urls.append(url)
         return urls
-
-    def in_view(self, control_of):
-        """The control control_of(view) once scrolled wholly into the viewport, as a learner
-        would scroll to it, at its place there."""
-        control = control_of(self.look())
-        x, y, w, h = control.rect
-        self.script("window.scrollBy(0, arguments[0])", y + h // 2 - self.look().client[3] // 2)
-        return control_of(self.look())
-
-    def close(self):
-        return 0
 
     def end(self):
         self.browser.quit()

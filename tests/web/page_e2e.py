@@ -1,26 +1,38 @@
 #!/usr/bin/env python3
-"""page_e2e.py --design design.json PAGE Test1|Test2
+"""page_e2e.py --design design.json [--engine chromium|firefox|webkit] PAGE Test1|Test2
 
-What only the web page does, in headless Chromium: it opens from file:// and asks for
+What only the web page does, in one browser engine: it opens from file:// and asks for
 nothing more, sets no cookie and stores nothing; it reflows down to a 320 px phone
-and at the browser's 400% zoom, with every target at least 24 x 24; a finger's tap
-answers at once; Chromium's accessibility tree names the groups, options and
-buttons and hears the form's announcements; a dark colour scheme keeps the design's
-colours; a browser without WebAssembly is told so in one Russian sentence. Expected
-texts come from design.json and the rules' model, places from the design's tables."""
+and at the browser's 400% zoom, with every target at least 24 x 24, and every tick and
+cross stands on the screen beside its block at every width; a finger's tap answers at
+once; a click, however the browser treats it, puts the focus where the form says; inside
+a learning platform's frame, sandboxed or not, Tab and Shift+Tab leave the quiz at its
+ends; the accessibility tree names the groups, options and buttons, describes them and
+hears the form's announcements; a dark colour scheme keeps the design's colours; a
+browser without WebAssembly, or a start that fails, is told so in one Russian sentence,
+which never shows on a page that works. Expected texts come from design.json and the
+rules' model, places from the design's tables. What an engine's protocol cannot do is
+named in the row table and reported, not skipped silently."""
 
 import argparse
+import html
+import json
 import os
+import re
+import shutil
 import sys
+import tempfile
 
 from harness.checks import Checks, require as check
 from harness.colour import hex_colour
 from harness.quizzes import shape, spoken
 from harness.rules import band_of, load, mixed_answers
+from harness.engines import driver_class
 from harness.wait import wait_for
-from harness.web import WebDriver, chromium, menu_name
+from harness.web_page import LOOK, menu_name
 
 CLASSIC_BTN_FACE = "#F0F0F0"  # the light desktop every design colour was chosen against
+Driver = None  # the engine's driver class, from --engine
 
 
 def centre(box):
@@ -32,7 +44,7 @@ def overlaps(a, b):
 
 
 def opened_from_file(page, quiz, name):
-    driver = WebDriver(page, quiz, name)
+    driver = Driver(page, quiz, name)
     try:
         urls = driver.requests()
         check("requests", urls, [driver.browser.current_url])
@@ -55,7 +67,7 @@ def opened_from_file(page, quiz, name):
 def address_ignored(page, quiz, name):
     design = quiz["design"]
     keys = [block["key"] for block in design["blocks"]]
-    driver = WebDriver(page, quiz, name, suffix="?answers=%s&score=99#end" % "".join(map(str, keys)))
+    driver = Driver(page, quiz, name, suffix="?answers=%s&score=99#end" % "".join(map(str, keys)))
     try:
         view = driver.look()
         check("selections", view.selections(), [-1] * len(keys))
@@ -69,7 +81,7 @@ def address_ignored(page, quiz, name):
 
 def reflowed(page, quiz, name, width, scale, mobile):
     design = quiz["design"]
-    driver = WebDriver(page, quiz, name, width=width, height=640, scale=scale, mobile=mobile)
+    driver = Driver(page, quiz, name, width=width, height=640, scale=scale, mobile=mobile)
     try:
         view = driver.look()
         client_width = view.client[2]
@@ -106,7 +118,7 @@ def reflowed(page, quiz, name, width, scale, mobile):
 
 def taps(page, quiz, name):
     design = quiz["design"]
-    driver = WebDriver(page, quiz, name, width=360, height=640, scale=3, mobile=True)
+    driver = Driver(page, quiz, name, width=360, height=640, scale=3, mobile=True)
     try:
         answers = mixed_answers(design, 2)
         for q, option in enumerate(answers):
@@ -137,7 +149,7 @@ def ax_nodes(driver):
 
 def accessible_names(page, quiz, name):
     design = quiz["design"]
-    driver = WebDriver(page, quiz, name)
+    driver = Driver(page, quiz, name)
     try:
         driver.cdp("Accessibility.enable")
         nodes = ax_nodes(driver)
@@ -181,9 +193,8 @@ def accessible_names(page, quiz, name):
 
 def dark_scheme(page, quiz, name):
     design = quiz["design"]
-    driver = WebDriver(page, quiz, name)
+    driver = Driver(page, quiz, name, dark=True)
     try:
-        driver.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
         check("dark scheme in force", driver.script("return matchMedia('(prefers-color-scheme: dark)').matches"), True)
         view = driver.look()
         screen = driver.screen()
@@ -205,13 +216,12 @@ def dark_scheme(page, quiz, name):
 def no_webassembly(page, quiz, name):
     # A browser from before WebAssembly, as far as the page can tell: the name is gone
     # before the page's first script runs.
-    browser = chromium()
+    driver = Driver(page, quiz, name, preload="delete window.WebAssembly;", wait=False)
     try:
-        browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
-        browser.get("file://" + os.path.abspath(page))
-        shown = browser.execute_script(
+        shown = wait_for(lambda: driver.script(
             "const p = document.getElementById('too-old'); return [typeof WebAssembly, p.hidden, p.textContent, "
-            "getComputedStyle(p).display, document.getElementById('window').hidden, document.title]")
+            "getComputedStyle(p).display, document.getElementById('window').hidden, document.title]"),
+            lambda r: r[3] != "none", "the sentence", errors=(Exception,))
         check("WebAssembly", shown[0], "undefined")
         check("the sentence shown", (shown[1], shown[3] != "none"), (False, True))
         sentence = shown[2]
@@ -220,32 +230,258 @@ def no_webassembly(page, quiz, name):
         check("the quiz hidden", shown[4], True)
         check("the tab's title kept", shown[5], menu_name(name))
     finally:
-        browser.quit()
+        driver.end()
+
+def ink(screen, box):
+    """Pixels in box near the tick's and cross's black: the fills' green and red are not."""
+    x0, y0, w, h = box
+    return sum(1 for y in range(max(y0, 0), min(y0 + h, screen.height)) for x in range(max(x0, 0), min(x0 + w,
+               screen.width)) if max(screen.pixel(x, y)) < 80)
+
+
+def marks_beside_blocks(page, quiz, name, width):
+    """Each tick or cross, read off the screen, where nothing else paints over it: its
+    square gains the mark's black at the end of test, and stands level with its block."""
+    design = quiz["design"]
+    driver = Driver(page, quiz, name, width=width, height=640)
+    try:
+        n = len(design["blocks"])
+        for q, option in enumerate(mixed_answers(design, 2)):
+            if option >= 0:
+                driver.click(*driver.in_view(lambda v: v.blocks[q][1][option]).centre())
+        before = []
+        for q in range(n):
+            frame = driver.in_view(lambda v: v.blocks[q][0])
+            before.append((driver.look().scroll[1], driver.screen()))
+        driver.click(*driver.in_view(lambda v: v.Button1).centre())
+        wait_for(driver.marks, lambda marks: len(marks) == n, "a tick or cross for every block")
+        for q in range(n):
+            mark = driver.in_view(lambda v: v.marks[q])
+            view = driver.look()
+            frame = view.blocks[q][0]
+            x, y, w, h = mark.rect
+            check("block %d's mark level with its block %r" % (q + 1, frame.rect),
+                  frame.rect[1] <= y and y + h <= frame.rect[1] + frame.rect[3], True)
+            check("block %d's mark within the page" % (q + 1), 0 <= x and x + w <= width, True)
+            scroll, shot = before[q]
+            then = ink(shot, (x, y + view.scroll[1] - scroll, w, h))
+            now = ink(driver.screen(), mark.rect)
+            check("block %d's mark painted at %r: black pixels before and after the end of test" % (q + 1, mark.rect),
+                  now >= then + 8, True)
+    finally:
+        driver.end()
+
+
+# Script clicks, as a switch device, a screen reader or a browser's own click that
+# moves no focus give them: each row the control clicked and where the focus is after.
+SCRIPT_CLICKS = [
+    ("fieldset:nth-of-type(2) label:nth-of-type(3) input", ("option", 1, 2)),
+    (".Label11", ("option", 1, 2)),  # the tally line leaves the focus where it was
+    (".Button1", "Button1"),
+    ("fieldset:nth-of-type(1) label:nth-of-type(1) span", ("option", 0, 0)),  # a click on the option's text
+    ("fieldset:nth-of-type(1) label:nth-of-type(1) input", ("option", 0, 0)),  # the option already chosen
+    (".BitBtn1", "BitBtn1"),
+]
+
+
+def script_clicks_focus(page, quiz, name):
+    driver = Driver(page, quiz, name)
+    try:
+        for selector, focus in SCRIPT_CLICKS:
+            driver.script("document.querySelector(arguments[0]).click()", selector)
+            check("the focus after a click on %s" % selector, driver.look().focus, focus)
+    finally:
+        driver.end()
+
+
+HOST = """<!DOCTYPE html>
+<html lang="ru"><head><meta charset="utf-8"><title>Курс</title></head>
+<body>
+<button id="before">Назад</button>
+<iframe id="quiz" title="Тест" src="%s"%s style="width: 820px; height: 840px"></iframe>
+<button id="after">Далее</button>
+</body></html>
+"""
+
+
+def in_frame(page, quiz, name, sandbox):
+    """The page in a learning platform's frame: it starts there, answers a click, and
+    the platform's own buttons before and after it are reached by Shift+Tab and Tab."""
+    design = quiz["design"]
+    n = len(design["blocks"])
+    folder = tempfile.mkdtemp(prefix="quiz-host-")
+    shutil.copy(page, os.path.join(folder, "quiz.html"))
+    host = os.path.join(folder, "host.html")
+    with open(host, "w", encoding="utf-8") as file:
+        file.write(HOST % ("quiz.html", ' sandbox="allow-scripts"' if sandbox else ""))
+    driver = Driver(page, quiz, name, width=1000, height=900, host=host)
+    try:
+        def top_focus():
+            return driver.script("return document.activeElement.id")
+
+        def quiz_focus():
+            return json.loads(driver.frame_script(LOOK))["focus"]
+
+        driver.script("document.getElementById('before').focus()")
+        driver.key("Tab")
+        wait_for(top_focus, lambda f: f == "quiz", "Tab from the platform's button into the quiz")
+        check("the quiz's stop after Tab from before it", quiz_focus(), ["option", 0, 0])
+        driver.key("Tab")
+        check("Tab within the quiz", quiz_focus(), ["option", 1, 0])
+        driver.key("shift+Tab")
+        driver.key("shift+Tab")
+        wait_for(top_focus, lambda f: f == "before", "Shift+Tab at the quiz's first stop to the platform's button")
+
+        driver.script("document.getElementById('after').focus()")
+        driver.key("shift+Tab")
+        wait_for(top_focus, lambda f: f == "quiz", "Shift+Tab from after the quiz into it")
+        check("the quiz's stop after Shift+Tab from after it", quiz_focus(), "Button1")
+        driver.key("Tab")
+        wait_for(top_focus, lambda f: f == "after", "Tab at the quiz's last stop to the platform's button")
+
+        # A click answers inside the frame, and the end of test grades it.
+        fx, fy = driver.script("const r = document.getElementById('quiz').getBoundingClientRect(); "
+                               "return [Math.round(r.left + r.width - r.width) + Math.round(r.left) - Math.round(r.left), "
+                               "Math.round(r.top)]")
+        border = driver.script("const s = getComputedStyle(document.getElementById('quiz')); "
+                               "return [parseFloat(s.borderLeftWidth), parseFloat(s.borderTopWidth)]")
+        fx, fy = fx + int(border[0]), fy + int(border[1])
+        state = json.loads(driver.frame_script(LOOK))
+        key = design["blocks"][0]["key"]
+        x, y, w, h = state["blocks"][0]["options"][key]["rect"]
+        driver.click(fx + x + w // 2, fy + y + h // 2)
+        x, y, w, h = state["Button1"]["rect"]
+        driver.click(fx + x + w // 2, fy + y + h // 2)
+        graded = wait_for(lambda: json.loads(driver.frame_script(LOOK)), lambda st: st["Panel1"]["text"] != design[
+            "Panel1"]["text"], "the grade inside the frame")
+        check("the grade after one right answer", graded["Panel1"]["text"], band_of(design, 1)[0])
+        check("marks inside the frame", len(graded["marks"]), n)
+    finally:
+        driver.end()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def broken_wasm(text):
+    broken, count = re.subn(r'var quizWasm = "[^"]*";', 'var quizWasm = "AGFzbQEAAAAB";', text, count=1)
+    check("the WebAssembly found in the page", count, 1)
+    return broken
+
+
+def broken_loader(text):
+    # The loader is the script that holds the module: the last script but one.
+    at = [m.end() for m in re.finditer(r"<script[^>]*>", text)][-2]
+    return text[:at] + "}{ " + text[at:]
+
+
+# Ways a start can fail, each a change to a copy of the page.
+BROKEN_STARTS = [
+    ("the WebAssembly's bytes (the module does not compile)", broken_wasm),
+    ("the loader's script (it does not parse)", broken_loader),
+]
+
+
+def broken_starts(page, quiz, name):
+    with open(page, encoding="utf-8") as file:
+        text = file.read()
+    folder = tempfile.mkdtemp(prefix="quiz-broken-")
+    driver = Driver(page, quiz, name)
+    try:
+        for n, (what, breaking) in enumerate(BROKEN_STARTS):
+            copy = os.path.join(folder, "broken%d.html" % n)
+            with open(copy, "w", encoding="utf-8") as file:
+                file.write(breaking(text))
+            driver.script("setTimeout(() => { location.href = arguments[0]; }, 0)", "file://" + copy)
+            shown = wait_for(lambda: driver.script(
+                "const p = document.getElementById('too-old'); return [location.href, getComputedStyle(p).display "
+                "!== 'none', p.textContent, document.getElementById('window').hidden]"),
+                lambda r: r[0].endswith(os.path.basename(copy)) and r[1], "the sentence with %s broken" % what,
+                errors=(Exception,))
+            check("with %s broken: the quiz hidden" % what, shown[3], True)
+            check("with %s broken: one Russian sentence" % what,
+                  any("\u0430" <= ch <= "\u044f" for ch in shown[2]) and shown[2].count(".") == 1, True)
+    finally:
+        driver.end()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def no_flash(page, quiz, name):
+    """Before every frame the browser paints until the quiz is answerable, the sentence is hidden."""
+    driver = Driver(page, quiz, name, preload="""
+        window.quizSentenceSeen = 0;
+        (function tick() {
+          const p = document.getElementById('too-old');
+          if (p && getComputedStyle(p).display !== 'none') window.quizSentenceSeen++;
+          if (document.documentElement.dataset.ready !== 'true') requestAnimationFrame(tick);
+        })();""")
+    try:
+        check("frames painted with the sentence showing", driver.script("return window.quizSentenceSeen"), 0)
+    finally:
+        driver.end()
+
+def descriptions(page, quiz, name):
+    """What a screen reader reads after a control's name, through aria-describedby."""
+    design = quiz["design"]
+    driver = Driver(page, quiz, name)
+    try:
+        driver.cdp("Accessibility.enable")
+
+        def described():
+            return {(role, n): node.get("description", {}).get("value") for role, n, _, node in ax_nodes(driver)
+                    if role in ("button", "group")}
+        check("the tally line's description", bool(described()[("button", design["Label11"]["text"])]), True)
+        view = driver.look()
+        driver.click(*view.Button1.centre())
+        wait_for(driver.look, lambda v: v.Panel1.text != design["Panel1"]["text"], "the grade")
+        groups = [d for (role, _), d in described().items() if role == "group"]
+        check("each block described by its verdict", groups, ["Неверно"] * len(design["blocks"]))
+    finally:
+        driver.end()
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--design", required=True)
+    parser.add_argument("--engine", default="chromium")
     parser.add_argument("page")
     parser.add_argument("quiz")
     args = parser.parse_args()
     quiz = shape(load(args.design, args.quiz))
+    global Driver
+    Driver = driver_class(args.engine)
+    width = quiz["design"]["outer"][2]
     checks = Checks()
+    # name, body, what of the engine's protocol it needs (a key of the driver's cannot)
     rows = [
-        ("opened from file://: no request, no cookie, nothing stored", opened_from_file),
-        ("a query string and a hash change nothing", address_ignored),
+        ("opened from file://: no request, no cookie, nothing stored", opened_from_file, ()),
+        ("a query string and a hash change nothing", address_ignored, ()),
         ("a 320 px phone: blocks stacked, options in one column, no sideways scrolling, targets 24 x 24",
-         lambda *a: reflowed(*a, width=320, scale=2, mobile=True)),
+         lambda *a: reflowed(*a, width=320, scale=2, mobile=Driver.can("mobile")), ()),
         ("a 1280 px window at the browser's 400% zoom reflows as a 320 px one",
-         lambda *a: reflowed(*a, width=320, scale=4, mobile=False)),
-        ("taps answer, show the tally and end the test", taps),
-        ("Chromium's accessibility tree: groups, options, buttons, verdicts and the live region", accessible_names),
-        ("a dark colour scheme keeps the design's colours", dark_scheme),
-        ("without WebAssembly: one Russian sentence", no_webassembly),
+         lambda *a: reflowed(*a, width=320, scale=4, mobile=False), ()),
+        ("a 320 px page: every tick and cross on the screen beside its block",
+         lambda *a: marks_beside_blocks(*a, width=320), ()),
+        ("a page as wide as the design: every tick and cross on the screen beside its block",
+         lambda *a: marks_beside_blocks(*a, width=width + 40), ()),
+        ("taps answer, show the tally and end the test", taps, ("tap", "mobile")),
+        ("a click from a script focuses what it chose, as the form says", script_clicks_focus, ()),
+        ("in a learning platform's frame: Tab and Shift+Tab leave at the ends; a click answers",
+         lambda *a: in_frame(*a, sandbox=False), ()),
+        ("in a frame sandboxed to scripts only: the same", lambda *a: in_frame(*a, sandbox=True), ()),
+        ("the accessibility tree: groups, options, buttons, verdicts and the live region", accessible_names,
+         ("accessibility tree",)),
+        ("the tally line and the verdicts described (aria-describedby)", descriptions, ("accessibility tree",)),
+        ("a dark colour scheme keeps the design's colours", dark_scheme, ()),
+        ("without WebAssembly: one Russian sentence", no_webassembly, ("script before the page",)),
+        ("a broken start shows the sentence and hides the quiz", broken_starts, ()),
+        ("the sentence never shows while a working page starts", no_flash, ("script before the page",)),
     ]
-    for name, body in rows:
+    for name, body, needs in rows:
+        missing = [Driver.cannot[need] for need in needs if need in Driver.cannot]
+        if missing:
+            print("not run in %s: [%s] %s" % (args.engine, name, "; ".join(missing)), flush=True)
+            continue
         checks.run(name, body, args.page, quiz, args.quiz)
-    print("web %s page: %d passed, %d failed" % (args.quiz, checks.passed, checks.failed), flush=True)
+    print("web %s %s page: %d passed, %d failed" % (args.engine, args.quiz, checks.passed, checks.failed), flush=True)
     return checks.status()
 
 

@@ -3,7 +3,8 @@
 
 The pages as a learner sees them, from headless Chromium: Test1 and Test2 at a
 desktop width at the start, Test1 at the end of a test on a 360 x 640 phone, and
-Test2 finished under a dark colour scheme."""
+Test2 finished under a dark colour scheme; then each page at the end of a test on a
+320 px screen, whole, in each engine: Chromium, Firefox ESR and WebKitGTK."""
 
 import os
 import sys
@@ -11,6 +12,7 @@ import sys
 from harness.quizzes import shape
 from harness.rules import load, mixed_answers
 from harness.wait import wait_for
+from harness.engines import ENGINES, open_page
 from harness.web import WebDriver
 
 
@@ -58,6 +60,17 @@ def main():
         save(driver, os.path.join(out, "Test2-web-dark.png"))
     finally:
         driver.end()
+    for engine in ENGINES:
+        for quiz in ("Test1", "Test2"):
+            design = load(design_path, quiz)
+            # Tall enough for the whole reflowed page, so that every tick and cross shows.
+            driver = open_page(engine, os.path.join(build, quiz + ".html"), shape(design), quiz, width=320,
+                               height=1500)
+            try:
+                finish(driver, design, 2)
+                save(driver, os.path.join(out, "%s-web-320-%s.png" % (quiz, engine)))
+            finally:
+                driver.end()
 
 
 if __name__ == "__main__":

@@ -35,6 +35,9 @@ windows_packages=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-
 web_packages=(cmake g++ make emscripten python3 python3-fonttools python3-brotli fonts-liberation2)
 web_test_packages=(chromium chromium-driver python3-selenium python3-pil firefox-esr python3-websocket
                    webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi xvfb imagemagick)
+# npm for web.compat's checkers of the oldest browsers promised; a node from elsewhere
+# (NodeSource's) brings its own npm and refuses Debian's.
+command -v npm >/dev/null || web_test_packages+=(nodejs npm)
 
 install_missing() {
     local missing=()

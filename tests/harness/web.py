@@ -82,16 +82,6 @@ class WebDriver(PageDriver):
                  {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
 
-    def script(self, code, *arguments):
-        return self.browser.execute_script(code, *arguments)
-
-    def frame_script(self, code, *arguments):
-        """script() inside the top page's first frame."""
-        self.browser.switch_to.frame(0)
-        try:
-            return self.browser.execute_script(code, *arguments)
-        finally:
-            self.browser.switch_to.default_content()
 
     def screen(self):
         return PageScreenshot(self.browser)

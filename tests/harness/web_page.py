@@ -79,6 +79,19 @@ class PageDriver:
     # can(what) and says so in its table instead of skipping silently.
     cannot = {}
 
+    # Over Selenium's client (Chromium's and WebKit's drivers); Firefox's speaks BiDi itself.
+
+    def script(self, code, *arguments):
+        return self.browser.execute_script(code, *arguments)
+
+    def frame_script(self, code, *arguments):
+        """script() inside the top page's first frame."""
+        self.browser.switch_to.frame(0)
+        try:
+            return self.browser.execute_script(code, *arguments)
+        finally:
+            self.browser.switch_to.default_content()
+
     @classmethod
     def can(cls, what):
         return what not in cls.cannot

@@ -267,20 +267,6 @@ class WebKitDriver(PageDriver):
             self.cannot["viewport %dx%d" % (width, height)] = (
                 "the browser's window keeps a viewport of %dx%d: its toolbar sets a least width" % tuple(inner))
 
-    def wait_ready(self):
-        # WebKit answers get() before the page has built its controls, and LOOK then throws.
-        wait_for(self.raw, lambda state: state["ready"], "the page to become answerable", timeout=20,
-                 errors=(WebDriverException,))
-
-    def script(self, code, *arguments):
-        return self.browser.execute_script(code, *arguments)
-
-    def frame_script(self, code, *arguments):
-        self.browser.switch_to.frame(0)
-        try:
-            return self.browser.execute_script(code, *arguments)
-        finally:
-            self.browser.switch_to.default_content()
 
     def screen_png(self):
         """The viewport's pixels from the browser's own X display, where the bare window stands

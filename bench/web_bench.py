@@ -26,7 +26,8 @@ def bare_copy(browser, page, out):
     wait_for(lambda: browser.execute_script(MARK), bool, "the page to become answerable", timeout=30)
     html = browser.execute_script("""
         const copy = document.documentElement.cloneNode(true);
-        copy.querySelectorAll('script, #too-old').forEach(e => e.remove());
+        // The policy names the page's own scripts by their hashes: the mark would be refused.
+        copy.querySelectorAll('script, #too-old, meta[http-equiv="Content-Security-Policy"]').forEach(e => e.remove());
         copy.removeAttribute('data-ready');
         return '<!DOCTYPE html>\\n' + copy.outerHTML;""")
     html = html.replace("</body>", "<script>performance.mark('answerable')</script></body>")

@@ -8,6 +8,7 @@
 #include "form/Words.h"
 #include "layout/CancelGlyph.h"
 #include "layout/FormGeometry.h"
+#include "layout/GroupBoxFrame.h"
 #include "layout/OptionCells.h"
 #include "layout/OptionIndicator.h"
 #include "layout/VerdictGlyph.h"
@@ -22,12 +23,14 @@ using emscripten::val;
 
 namespace {
 
-std::string Css(TColor colour)
+std::string Hex(std::uint32_t rgb)
 {
     char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(ToRgb(colour, PageDesktopColours())));
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb));
     return text;
 }
+
+std::string Css(TColor colour) { return Hex(ToRgb(colour, PageDesktopColours())); }
 
 val Text(std::string_view text) { return val(std::string(text)); }
 
@@ -175,6 +178,11 @@ val TPageForm::Design() const
     const int lineHeight = PageLineHeight(layout.Font.PixelHeight);
     design.set("lineHeight", lineHeight);
     design.set("indicator", OptionIndicatorPixels);
+    design.set("frameTop", FrameTop(lineHeight));
+    design.set("captionInset", CaptionInset);
+    design.set("captionMargin", CaptionMargin);
+    design.set("light", Hex(ClassicLight));
+    design.set("shadow", Hex(ClassicShadow));
 
     const auto label = [](const TLabelLayout& design) {
         val out = val::object();

@@ -66,6 +66,10 @@
     root.style.setProperty("--window-w", d.window[2] + "px");
     root.style.setProperty("--window-h", (d.extent[3] + d.extent[1] + 16) + "px");
     root.style.setProperty("--indicator", d.indicator + "px");
+    root.style.setProperty("--caption-inset", d.captionInset + "px");
+    root.style.setProperty("--caption-margin", d.captionMargin + "px");
+    root.style.setProperty("--light", d.light);
+    root.style.setProperty("--shadow", d.shadow);
     root.style.setProperty("--ink", d.font.colour);
     root.style.backgroundColor = d.colour;
     root.style.fontFamily = "'" + d.face + "', Arial, sans-serif";
@@ -87,7 +91,7 @@
       verdict.hidden = true;
       legend.style.lineHeight = d.lineHeight + "px";
       var frame = element("div", "frame", block);
-      frame.style.top = Math.floor(d.lineHeight / 2) + "px";
+      frame.style.top = d.frameTop + "px";
       var cells = element("div", "cells", block);
       var radios = b.options.map(function (o, i) {
         var option = element("label", "option", cells);

@@ -4,6 +4,7 @@
 #include "window/DevicePixels.h"
 #include "window/QtCompat.h"
 
+#include "layout/GroupBoxFrame.h"
 #include "layout/OptionCells.h"
 #include "layout/Zoom.h"
 #include "window/TRadioOption.h"
@@ -110,11 +111,11 @@ void TRadioGroup::paintEvent(QPaintEvent*)
     const int lineHeight = LineHeight(font());
     const qreal line = LineWidth(this, zoom_);
     // The light line runs along the block's own right and bottom edges.
-    const QRectF light = QRectF(rect()).adjusted(line, lineHeight / 2 + line, 0, 0);
+    const QRectF light = QRectF(rect()).adjusted(line, FrameTop(lineHeight) + line, 0, 0);
     FillOutline(painter, light, line, palette().color(QPalette::Light));
     FillOutline(painter, light.translated(-line, -line), line, palette().color(QPalette::Mid));
 
-    const int inset = Zoomed(6, zoom_), margin = Zoomed(2, zoom_);
+    const int inset = Zoomed(CaptionInset, zoom_), margin = Zoomed(CaptionMargin, zoom_);
     const QRect caption = QRect(inset, 0, metrics.horizontalAdvance(Caption()) + 2 * margin, lineHeight)
         & rect().adjusted(0, 0, -inset, 0);
     painter.fillRect(caption, palette().color(QPalette::Window));

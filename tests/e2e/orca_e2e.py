@@ -10,6 +10,7 @@ tally line. Each step waits for the lines it expects (Orca reacts on its own tim
 fails after a timeout. Prints the whole transcript (and writes it to TRANSCRIPT when
 given); ends with 1 when a check failed, 77 when Orca or speech-dispatcher is missing."""
 
+import fcntl
 import os
 import pty
 import re
@@ -17,6 +18,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import traceback
@@ -27,6 +29,7 @@ from harness.quizzes import QUIZZES, band_of
 from harness.wait import WaitTimeout, wait_for
 
 STEP_TIMEOUT = 10.0
+ORCA_LOCK = os.path.join(tempfile.gettempdir(), "quiz-orca-walk.lock")
 # SPEECH OUTPUT: 'text' followed by the voice, when Orca names one.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
 
@@ -263,6 +266,11 @@ def main():
     checks = Checks()
     transcript = []
     prepare_speech()
+    # Orca will not start beside another of the same user, in any session, and CTest's
+    # resource lock holds only within one ctest run: the page's walk (another build tree,
+    # another run) takes turns with this one here.
+    lock = open(ORCA_LOCK, "a")
+    fcntl.flock(lock, fcntl.LOCK_EX)
     log = SpeechLog()
     orca = Orca(log)
     try:
@@ -279,6 +287,7 @@ def main():
         orca.stop()
         stop_speech_dispatcher()
         log.close()
+        lock.close()
 
     lines = ["%s: Orca, main walk" % quiz_name]
     for what, key, spoken in transcript:

@@ -72,6 +72,11 @@ if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; th
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 fi
 
+# The Linux builds CI tests and packs: RelWithDebInfo's -O2 without its debug information,
+# which nothing there reads (the packages are stripped; a leak report names functions),
+# and about a quarter of their compile time. The sanitizer build keeps -g for its reports.
+linux_release=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
+
 configure_and_build() {  # build dir, extra cmake arguments...
     local dir=$1; shift
     cmake -S "$root" -B "$dir" "$@" >/dev/null
@@ -224,7 +229,8 @@ make_debian11_root() {
 build_qt5_in_root() {  # target...
     make_debian11_root || return 1
     in_root "$debian11_build" sh -c 'tree=$1 out=$1/$2 jobs=$3; shift 3
-        cmake -S "$tree" -B "$out" -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null &&
+        cmake -S "$tree" -B "$out" -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DCMAKE_BUILD_TYPE=Release \
+            "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null &&
         cmake --build "$out" -j "$jobs" --target "$@"' sh "$root" "$qt5_build" "$(nproc)" "$@"
 }
 
@@ -240,7 +246,7 @@ pack() {
 }
 make_packages() {
     make_debian11_root
-    cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${linux_release[@]}" >/dev/null
     cmake --build build -j "$(nproc)" --target Test1 Test2
     build_qt5_in_root "${qt5_program_targets[@]}"
     pack
@@ -323,7 +329,7 @@ test)
         "${leak_packages[@]}" "${screen_reader_packages[@]}" "${windows_packages[@]}" "${qt5_packages[@]}" \
         "${package_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}" >build/install.log 2>&1 &
     installing=$!
-    phase "build: Qt 6" configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+    phase "build: Qt 6" configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${linux_release[@]}"
     wait "$installing" || { cat build/install.log; exit 1; }
     # Configured again now that valgrind and the rest are there to be found.
     cmake -S "$root" -B build >/dev/null

@@ -263,8 +263,12 @@ test_web() {
     (cd build-web && ctest --output-on-failure -L web)
 }
 
-# Wine's 32-bit loader starts only on a kernel with 32-bit support.
+# Wine's 32-bit loader starts only on a kernel with 32-bit support. QUIZ_NO_32BIT=1 makes a
+# machine that could start it take the path of one that cannot (the 64-bit Windows build and
+# its tests, the 32-bit deliverables' checks skipping what would run them), so that both
+# paths can be tried and timed on one machine; tests/win32/wine-prefix.sh reads it too.
 runs_32bit_programs() {
+    [ "${QUIZ_NO_32BIT:-0}" = 0 ] || return 1
     /usr/lib/wine/wine --version >/dev/null 2>&1
 }
 

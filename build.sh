@@ -75,6 +75,11 @@ if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; th
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 fi
 
+# The Linux builds CI tests and packs: RelWithDebInfo's -O2 without its debug information,
+# which nothing there reads (the packages are stripped; a leak report names functions),
+# and about a quarter of their compile time. The sanitizer build keeps -g for its reports.
+linux_release=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
+
 configure_and_build() {  # build dir, extra cmake arguments...
     local dir=$1; shift
     cmake -S "$root" -B "$dir" "$@" >/dev/null
@@ -227,7 +232,8 @@ make_debian11_root() {
 build_qt5_in_root() {  # target...
     make_debian11_root || return 1
     in_root "$debian11_build" sh -c 'tree=$1 out=$1/$2 jobs=$3; shift 3
-        cmake -S "$tree" -B "$out" -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null &&
+        cmake -S "$tree" -B "$out" -DQUIZ_QT=5 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DCMAKE_BUILD_TYPE=Release \
+            "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null &&
         cmake --build "$out" -j "$jobs" --target "$@"' sh "$root" "$qt5_build" "$(nproc)" "$@"
 }
 
@@ -243,7 +249,7 @@ pack() {
 }
 make_packages() {
     make_debian11_root
-    cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake -S "$root" -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${linux_release[@]}" >/dev/null
     cmake --build build -j "$(nproc)" --target Test1 Test2
     build_qt5_in_root "${qt5_program_targets[@]}"
     pack
@@ -260,8 +266,12 @@ test_web() {
     (cd build-web && ctest --output-on-failure -L web)
 }
 
-# Wine's 32-bit loader starts only on a kernel with 32-bit support.
+# Wine's 32-bit loader starts only on a kernel with 32-bit support. QUIZ_NO_32BIT=1 makes a
+# machine that could start it take the path of one that cannot (the 64-bit Windows build and
+# its tests, the 32-bit deliverables' checks skipping what would run them), so that both
+# paths can be tried and timed on one machine; tests/win32/wine-prefix.sh reads it too.
 runs_32bit_programs() {
+    [ "${QUIZ_NO_32BIT:-0}" = 0 ] || return 1
     /usr/lib/wine/wine --version >/dev/null 2>&1
 }
 
@@ -326,7 +336,7 @@ test)
         "${leak_packages[@]}" "${screen_reader_packages[@]}" "${windows_packages[@]}" "${qt5_packages[@]}" \
         "${package_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}" >build/install.log 2>&1 &
     installing=$!
-    phase "build: Qt 6" configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+    phase "build: Qt 6" configure_and_build build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${linux_release[@]}"
     wait "$installing" || { cat build/install.log; exit 1; }
     # Configured again now that valgrind and the rest are there to be found.
     cmake -S "$root" -B build >/dev/null

@@ -41,6 +41,11 @@ quiz_programs_64bit() {  # the build beside TEMPLATE made 64-bit programs (the t
 }
 
 quiz_wine_runs_32bit() {  # the programs are 32-bit: can this Linux start Wine's 32-bit loader?
+    # QUIZ_NO_32BIT=1 (build.sh) answers as a Linux without 32-bit support would.
+    if [ "${QUIZ_NO_32BIT:-0}" != 0 ]; then
+        echo "wine-prefix.sh: QUIZ_NO_32BIT is set: the 32-bit programs are not run" >&2
+        return 1
+    fi
     "$quiz_wine32" --version >/dev/null 2>&1 && return 0
     echo "wine-prefix.sh: $quiz_wine32 does not start here (wine32:i386 missing, or a kernel" \
          "without 32-bit support): the 32-bit programs cannot run" >&2

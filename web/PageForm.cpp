@@ -16,17 +16,19 @@
 #include "web/KeyPress.h"
 #include "web/PageFont.h"
 
-#include <cstdio>
 #include <optional>
 
 using emscripten::val;
 
 namespace {
 
+// By hand: snprintf would bring printf's whole formatter into the module, 9 KB of it.
 std::string Hex(std::uint32_t rgb)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb));
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string text = "#000000";
+    for (int i = 6; i >= 1; --i, rgb >>= 4)
+        text[static_cast<std::size_t>(i)] = Digits[rgb & 0xF];
     return text;
 }
 

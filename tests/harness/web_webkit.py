@@ -273,9 +273,25 @@ class WebKitDriver(PageDriver):
         undecorated at the origin. WebKitWebDriver's capture waits for a presentation update
         that a page at rest on Xvfb may never make, and then never returns."""
         width, height = self.script("return [window.innerWidth, window.innerHeight]")
-        return subprocess.run(["import", "-display", self.display.name, "-window", "root", "-crop",
-                               "%dx%d+0+0" % (round(width * self.zoom), round(height * self.zoom)), "+repage",
-                               "png:-"], check=True, capture_output=True, timeout=30).stdout
+        # What the page last changed reaches the X display a frame or two later: after the
+        # page's next two frames, the screen is read until two reads agree.
+        self.browser.execute_async_script(
+            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+
+        def shot():
+            return subprocess.run(["import", "-display", self.display.name, "-window", "root", "-crop",
+                                   "%dx%d+0+0" % (round(width * self.zoom), round(height * self.zoom)), "+repage",
+                                   "-depth", "8", "rgb:-"], check=True, capture_output=True, timeout=30).stdout
+        shots = [shot()]
+        end = time.monotonic() + 3
+        while time.monotonic() < end:
+            shots.append(shot())
+            if shots[-1] == shots[-2]:
+                break
+        image = Image.frombytes("RGB", (round(width * self.zoom), round(height * self.zoom)), shots[-1])
+        out = io.BytesIO()
+        image.save(out, "PNG")
+        return out.getvalue()
 
     def screen(self):
         width, height = self.script("return [window.innerWidth, window.innerHeight]")

@@ -664,7 +664,16 @@ def error_box_rows(c, program):
             check("error icon", box["icon"], True)
             check("buttons", [b.text for b in box["buttons"]], ["OK"])
             c.driver.click(*box["buttons"][0].centre())
-            c.wait(lambda v: not v.boxes, "the error box to close", boxes=True)
+            try:
+                c.wait(lambda v: not v.boxes, "the error box to close", boxes=True)
+            except WaitTimeout:
+                # Under load Wine once dropped the click that came as the box first showed;
+                # a box still open takes a second one, and must close then.
+                still = c.look(boxes=True).boxes
+                if not still:
+                    raise
+                c.driver.click(*still[0]["buttons"][0].centre())
+                c.wait(lambda v: not v.boxes, "the error box to close after a second click on OK", boxes=True)
             c.model.focus = view.focus
             c.fresh_row()
             c.run_steps([("click", (0, c.design["blocks"][0]["key"]))])

@@ -15,7 +15,6 @@ rules' model, places from the design's tables. What an engine's protocol cannot 
 named in the row table and reported, not skipped silently."""
 
 import argparse
-import html
 import json
 import os
 import re
@@ -340,12 +339,9 @@ def in_frame(page, quiz, name, sandbox):
         wait_for(top_focus, lambda f: f == "after", "Tab at the quiz's last stop to the platform's button")
 
         # A click answers inside the frame, and the end of test grades it.
-        fx, fy = driver.script("const r = document.getElementById('quiz').getBoundingClientRect(); "
-                               "return [Math.round(r.left + r.width - r.width) + Math.round(r.left) - Math.round(r.left), "
-                               "Math.round(r.top)]")
-        border = driver.script("const s = getComputedStyle(document.getElementById('quiz')); "
-                               "return [parseFloat(s.borderLeftWidth), parseFloat(s.borderTopWidth)]")
-        fx, fy = fx + int(border[0]), fy + int(border[1])
+        # The frame's page starts inside its border.
+        fx, fy = driver.script("const frame = document.getElementById('quiz'), r = frame.getBoundingClientRect(); "
+                               "return [Math.round(r.left) + frame.clientLeft, Math.round(r.top) + frame.clientTop]")
         state = json.loads(driver.frame_script(LOOK))
         key = design["blocks"][0]["key"]
         x, y, w, h = state["blocks"][0]["options"][key]["rect"]

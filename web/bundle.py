@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""bundle.py --quiz Test1 --text page-text.json --module Test1-module.js --wasm Test1-module.wasm
+"""bundle.py --quiz Test1 --parts page-parts.json --wasm Test1_module.wasm
    --regular LiberationSans-Regular.ttf --bold LiberationSans-Bold.ttf -o Test1.html
 bundle.py --licence /usr/share/doc/fonts-liberation2/copyright -o LICENSE-LiberationSans.txt
 
-One self-contained page: the template web/page.html with the module's loader, its
-WebAssembly in base64, the page's script and styles, and the typeface cut down to the
+One self-contained page: the template web/page.html with the page's controls and their
+places (page-parts.json, from the host build of web/PageParts.cpp), the page's script
+and styles, the form's WebAssembly in base64, and the typeface cut down to the
 characters the page shows, as WOFF2 in data: URLs. Nothing is left to load, and the
 page's Content-Security-Policy lets run only the scripts and styles it was built with,
 each named by its hash. The second form writes the typeface's licence, which travels
@@ -35,9 +36,13 @@ SUBSET_FAMILY = "Quiz Sans"
 KEPT_NAMES = [0, 1, 2, 7, 13, 14]
 
 # How each placeholder's text is made safe where it stands: "text" in the page's text,
+# "markup" as elements of the page's body (no script, style or handler among them),
 # "script" and "style" as a whole element's content, "base64" inside a script's string.
-PLACEHOLDERS = {"TITLE": "text", "TOO_OLD": "text", "FONTS": "style", "STYLE": "style", "MODULE": "script",
-                "SCRIPT": "script", "WASM": "base64", "SCRIPT_HASHES": "policy", "STYLE_HASHES": "policy"}
+PLACEHOLDERS = {"TITLE": "text", "TOO_OLD": "text", "MARKUP": "markup", "FONTS": "style", "STYLE": "style",
+                "PLACES": "style", "SCRIPT": "script", "WASM": "base64", "SCRIPT_HASHES": "policy",
+                "STYLE_HASHES": "policy"}
+# What the controls' markup may not hold: anything that runs, loads or styles.
+UNSAFE_IN_MARKUP = {"script", "style", "link", "base", "meta", "iframe", "object", "embed", "template", "title"}
 # What would end a script element early, or start the parser's escaped script state, in
 # which a later "<script" keeps the element open past its end tag.
 CLOSERS = {"script": re.compile(r"</script|<!--", re.I), "style": re.compile(r"</style", re.I)}
@@ -116,8 +121,10 @@ class Elements(html.parser.HTMLParser):
         if tag == self._open:
             self._open = None
 
-    def close(self):
+    def close(self, policy_needed=True):
         super().close()
+        if not policy_needed:
+            return
         first = next((i for i, tag in enumerate(self.tags) if tag in ("script", "style", "link")), None)
         if self.policy_at is None or (first is not None and first < self.policy_at):
             fail("the Content-Security-Policy meta must come before every script and style")
@@ -131,7 +138,7 @@ def sources(texts):
 def fill(template, values):
     """The template's placeholders filled in one pass over it, so that no inserted text
     is read for placeholders again; the policy's hashes last, from the finished page."""
-    pieces, policy, used, at = [], {}, set(), 0
+    pieces, policy, used, at, markup = [], {}, set(), 0, None
     for match in re.finditer(r"@([A-Z][A-Z0-9_]*)@", template):
         name = match.group(1)
         if name not in PLACEHOLDERS:
@@ -149,6 +156,14 @@ def fill(template, values):
             fail("@%s@ holds a NUL character" % name)
         if kind == "text":
             value = html.escape(value)
+        elif kind == "markup":
+            elements = Elements()
+            elements.feed(value)
+            elements.close(policy_needed=False)
+            unsafe = sorted(UNSAFE_IN_MARKUP & {tag.lstrip("/") for tag in elements.tags})
+            if unsafe:
+                fail("@%s@ holds <%s>" % (name, unsafe[0]))
+            markup = value
         elif kind == "base64":
             if not re.fullmatch(r"[A-Za-z0-9+/]*={0,2}", value):
                 fail("@%s@ is not base64" % name)
@@ -160,8 +175,9 @@ def fill(template, values):
         fail("page.html lacks %s" % ", ".join("@%s@" % n for n in sorted(set(PLACEHOLDERS) - used)))
     page = "".join(pieces)
 
+    # The elements the template makes with the controls' markup in its place, and no more.
     template_elements, page_elements = Elements(), Elements()
-    template_elements.feed(template)
+    template_elements.feed(template.replace("@MARKUP@", markup or ""))
     template_elements.close()
     page_elements.feed(page)
     page_elements.close()
@@ -200,23 +216,23 @@ def licence(copyright_path):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("quiz", "text", "module", "wasm", "regular", "bold", "licence", "output"):
+    for name in ("quiz", "parts", "wasm", "regular", "bold", "licence", "output"):
         parser.add_argument("-o" if name == "output" else "--" + name, dest=name, required=name == "output")
     args = parser.parse_args()
     if args.licence:
         with open(args.output, "w", encoding="utf-8") as file:
             file.write(licence(args.licence))
         return
-    missing = [n for n in ("quiz", "text", "module", "wasm", "regular", "bold") if not getattr(args, n)]
+    missing = [n for n in ("quiz", "parts", "wasm", "regular", "bold") if not getattr(args, n)]
     if missing:
         parser.error("a page needs --" + ", --".join(missing))
 
-    with open(args.text, encoding="utf-8") as file:
+    with open(args.parts, encoding="utf-8") as file:
         text = json.load(file)
     page = text[args.quiz]
     face = "Liberation Sans"
     # Only what the page draws in the typeface: its texts and the tally's digits, which
-    # page-text.json lists. The sentence for a too old browser is set in the browser's own
+    # page-parts.json lists. The sentence for a too old browser is set in the browser's own
     # sans-serif, and the live regions' words are never drawn.
     fonts = [font_face(args.regular, "normal", "".join(sorted(set(page["shown"]))), face)]
     if page["bold"]:
@@ -229,7 +245,8 @@ def main():
     with open(args.wasm, "rb") as file:
         wasm = base64.b64encode(file.read()).decode("ascii")
     values = {"TITLE": page["title"], "TOO_OLD": text["tooOld"], "FONTS": "\n".join(fonts),
-              "STYLE": read(os.path.join(HERE, "page.css")), "MODULE": read(args.module), "WASM": wasm,
+              "STYLE": read(os.path.join(HERE, "page.css")), "MARKUP": page["markup"], "PLACES": page["places"],
+              "WASM": wasm,
               "SCRIPT": read(os.path.join(HERE, "page.js"))}
     page_html = fill(read(os.path.join(HERE, "page.html")).replace("\r\n", "\n"), values)
     with open(args.output, "w", encoding="utf-8", newline="\n") as file:

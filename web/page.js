@@ -1,182 +1,48 @@
-// The page's layer over the form (web/PageForm.h): it builds the controls the form's
-// design names, turns clicks, taps and keys into calls on the form and draws the
-// view that comes back. QuizModule and quizWasm come before it in the same file.
+// The page's layer over the form (web/PageForm.h). The controls are in the page's HTML
+// from the start: this script attaches to them as soon as they are parsed, turns
+// clicks, taps and keys into calls on the form and draws the views that come back.
+// What a learner does before the form's module has started waits, in order, and
+// reaches the form once it has. The module's script calls quizStart with its bytes.
 "use strict";
-(function () {
-  if (typeof WebAssembly !== "object" || typeof Promise !== "function") return;
+var quizStart = (function () {
+  if (typeof WebAssembly !== "object" || typeof Promise !== "function") return function () {};
 
-  var form, design, blocks = [], Label11, Panel1, BitBtn1, Button1, announcers, nextAnnouncer = 0;
+  var root = document.getElementById("window");
+  var blocks = Array.prototype.map.call(root.querySelectorAll("fieldset"), function (fieldset, q) {
+    return {fieldset: fieldset, radios: fieldset.querySelectorAll("input"), mark: fieldset.querySelector(".mark"),
+            verdict: document.getElementById("verdict" + (q + 1))};
+  });
+  var Label11 = document.getElementById("Label11"), Panel1 = document.getElementById("Panel1");
+  var BitBtn1 = document.getElementById("BitBtn1"), Button1 = document.getElementById("Button1");
+  var announcers = root.querySelectorAll(".announcer"), nextAnnouncer = 0;
+  // A stop's target by its number in the module's calls.
+  var TARGETS = ["option", "Label11", "BitBtn1", "Button1"];
+  var module = null, waiting = [], pressed = {};
 
-  function element(tag, className, parent) {
-    var made = document.createElement(tag);
-    if (className) made.className = className;
-    if (parent) parent.appendChild(made);
-    return made;
+  function elementOf(target, block, option) {
+    if (target === 0) return blocks[block].radios[option];
+    return [null, Label11, BitBtn1, Button1][target];
   }
 
-  function place(node, bounds, sized) {
-    node.classList.add("placed");
-    node.style.setProperty("--l", bounds[0] + "px");
-    node.style.setProperty("--t", bounds[1] + "px");
-    node.style.setProperty("--w", bounds[2] + "px");
-    node.style.setProperty("--h", bounds[3] + "px");
-    if (sized) node.classList.add("sized");
-  }
-
-  function font(node, style) {
-    node.style.fontSize = style.size + "px";
-    node.style.fontWeight = style.bold ? "bold" : "normal";
-    node.style.color = style.colour;
-  }
-
-  // The tick and the cross have round ends, the cancel cross flat ones.
-  function svg(size, lines, stroke, colour, cap) {
-    var ns = "http://www.w3.org/2000/svg";
-    var picture = document.createElementNS(ns, "svg");
-    picture.setAttribute("viewBox", "0 0 " + size + " " + size);
-    picture.setAttribute("width", size);
-    picture.setAttribute("height", size);
-    picture.setAttribute("aria-hidden", "true");
-    picture.setAttribute("focusable", "false");
-    lines.forEach(function (line) {
-      var drawn = document.createElementNS(ns, "line");
-      ["x1", "y1", "x2", "y2"].forEach(function (name, i) { drawn.setAttribute(name, line[i]); });
-      drawn.setAttribute("stroke", colour);
-      drawn.setAttribute("stroke-width", stroke);
-      drawn.setAttribute("stroke-linecap", cap);
-      picture.appendChild(drawn);
-    });
-    return picture;
-  }
-
-  // Where each keyboard stop of the form stands on the page, and back.
-  function elementOf(stop) {
-    if (stop.target === "option") return blocks[stop.block].radios[stop.option];
-    return {Label11: Label11, BitBtn1: BitBtn1, Button1: Button1}[stop.target];
-  }
-
+  // [target, block, option] of a control at a keyboard stop; [-1, -1, -1] off the stops.
   function stopOf(node) {
-    if (!node || !node.dataset || !node.dataset.stop) return null;
-    return {target: node.dataset.stop, block: Number(node.dataset.block || -1),
-            option: Number(node.dataset.option || -1)};
+    var target = node && node.dataset ? TARGETS.indexOf(node.dataset.stop) : -1;
+    if (target < 0) return [-1, -1, -1];
+    return [target, Number(node.dataset.block || -1), Number(node.dataset.option || -1)];
   }
 
-  function build(root) {
-    var d = design;
-    root.style.setProperty("--window-w", d.window[2] + "px");
-    root.style.setProperty("--window-h", (d.extent[3] + d.extent[1] + 16) + "px");
-    root.style.setProperty("--indicator", d.indicator + "px");
-    root.style.setProperty("--caption-inset", d.captionInset + "px");
-    root.style.setProperty("--caption-margin", d.captionMargin + "px");
-    root.style.setProperty("--light", d.light);
-    root.style.setProperty("--shadow", d.shadow);
-    root.style.setProperty("--ink", d.font.colour);
-    root.style.backgroundColor = d.colour;
-    root.style.fontFamily = "'" + d.face + "', Arial, sans-serif";
-    root.style.fontSize = d.font.size + "px";
-    document.body.style.backgroundColor = d.colour;
-
-    var Label1 = element("h1", "Label1", root);
-    Label1.textContent = d.Label1.text;
-    place(Label1, d.Label1.bounds, false);
-    font(Label1, d.Label1.font);
-
-    d.blocks.forEach(function (b, q) {
-      var block = element("fieldset", "block", root);
-      place(block, b.bounds, true);
-      var legend = element("legend", null, block);
-      legend.textContent = b.caption;
-      var verdict = element("span", null, block);
-      verdict.id = "verdict" + (q + 1);
-      verdict.hidden = true;
-      legend.style.lineHeight = d.lineHeight + "px";
-      var frame = element("div", "frame", block);
-      frame.style.top = d.frameTop + "px";
-      var cells = element("div", "cells", block);
-      var radios = b.options.map(function (o, i) {
-        var option = element("label", "option", cells);
-        option.style.setProperty("--l", o.cell[0] + "px");
-        option.style.setProperty("--t", o.cell[1] + "px");
-        option.style.setProperty("--w", o.cell[2] + "px");
-        option.style.setProperty("--h", o.cell[3] + "px");
-        var radio = element("input", null, option);
-        radio.type = "radio";
-        radio.name = "block" + (q + 1);
-        radio.value = String(i);
-        radio.setAttribute("aria-label", o.name);
-        radio.dataset.stop = "option";
-        radio.dataset.block = q;
-        radio.dataset.option = i;
-        element("span", null, option).textContent = o.text;
-        radio.addEventListener("click", function () { show(form.click(stopOf(radio))); });
-        return radio;
-      });
-      // Inside its block, so that the tick or cross goes wherever the block goes.
-      var mark = element("span", "mark", block);
-      mark.setAttribute("role", "img");
-      blocks.push({fieldset: block, radios: radios, mark: mark, verdict: verdict});
-    });
-
-    Label11 = element("button", "Label11", root);
-    Label11.type = "button";
-    Label11.textContent = d.Label11.text;
-    Label11.dataset.stop = "Label11";
-    place(Label11, d.Label11.bounds, false);
-    font(Label11, d.Label11.font);
-    Label11.style.backgroundColor = d.Label11.colour || d.colour;
-    var help = element("span", null, root);
-    help.id = "Label11-help";
-    help.hidden = true;
-    help.textContent = d.Label11.help;
-    Label11.setAttribute("aria-describedby", help.id);
-    // The browser would focus the button as it is pressed; the form says where the focus goes.
-    Label11.addEventListener("mousedown", function (event) { event.preventDefault(); });
-    Label11.addEventListener("click", function () { show(form.click(stopOf(Label11))); });
-
-    var actions = element("div", "actions", root);
-    Panel1 = element("div", "Panel1", actions);
-    place(Panel1, d.Panel1.bounds, true);
-    font(Panel1, d.Panel1.font);
-    Panel1.style.backgroundColor = d.Panel1.background;
-    Panel1.textContent = d.Panel1.text;
-
-    BitBtn1 = element("button", "BitBtn1", actions);
-    BitBtn1.type = "button";
-    place(BitBtn1, d.BitBtn1.bounds, true);
-    var glyph = d.BitBtn1.glyph;
-    var cross = svg(glyph.size, glyph.lines, glyph.stroke, glyph.colour, "butt");
-    cross.style.marginRight = glyph.gap + "px";
-    BitBtn1.appendChild(cross);
-    element("span", null, BitBtn1).textContent = d.BitBtn1.text;
-    BitBtn1.dataset.stop = "BitBtn1";
-    BitBtn1.addEventListener("click", function () { show(form.click(stopOf(BitBtn1))); });
-
-    Button1 = element("button", "Button1", actions);
-    Button1.type = "button";
-    Button1.textContent = d.Button1.text;
-    place(Button1, d.Button1.bounds, true);
-    Button1.dataset.stop = "Button1";
-    Button1.addEventListener("click", function () { show(form.click(stopOf(Button1))); });
-
-    announcers = [0, 1].map(function () {
-      var live = element("div", "announcer", root);
-      live.setAttribute("aria-live", "polite");
-      return live;
-    });
+  function read(pointer) {
+    if (!pointer) return null;
+    var bytes = new Uint8Array(module.memory.buffer, pointer), end = bytes.indexOf(0);
+    return JSON.parse(new TextDecoder().decode(bytes.subarray(0, end)));
   }
 
   function showVerdict(block, b) {
-    block.fieldset.style.backgroundColor = b.fill || design.colour;
-    var node = block.mark, mark = b.mark;
-    node.textContent = "";
-    if (!mark) {
-      node.style.display = "none";
-      return;
-    }
-    place(node, mark.bounds, true);
-    node.setAttribute("aria-label", mark.name);
-    node.appendChild(svg(mark.bounds[2], mark.lines, mark.stroke, design.font.colour, "round"));
-    node.style.display = "block";
+    block.fieldset.style.backgroundColor = b.fill;
+    block.mark.classList.toggle("right", b.verdict === "right");
+    block.mark.classList.toggle("wrong", b.verdict === "wrong");
+    if (b.verdict) block.mark.setAttribute("aria-label", b.mark);
+    else block.mark.removeAttribute("aria-label");
   }
 
   function showBlockTexts(block, b) {
@@ -197,10 +63,10 @@
   function show(view) {
     if (!view) return;
     view.changes.forEach(function (change) {
-      var b = view.blocks[change.block], block = blocks[change.block];
-      switch (change.what) {
+      var b = view.blocks[change[1]], block = blocks[change[1]];
+      switch (change[0]) {
       case "selection":
-        block.radios.forEach(function (radio, i) { radio.checked = i === b.itemIndex; });
+        Array.prototype.forEach.call(block.radios, function (radio, i) { radio.checked = i === b.itemIndex; });
         break;
       case "verdict": showVerdict(block, b); break;
       case "blockTexts": showBlockTexts(block, b); break;
@@ -212,26 +78,47 @@
     });
   }
 
-  // What a key presses: the control's handler, without the focus a click would move.
-  function act(stop) {
-    switch (stop.target) {
-    case "option": return form.selectOption(stop.block, stop.option);
-    case "Label11": return form.showTally();
-    case "BitBtn1": return form.resetTest();
-    default: return form.finishTest();
-    }
+  function click(stop) {
+    show(read(module.quiz_click(stop[0], stop[1], stop[2])));
   }
 
-  var pressed = {};
+  var MODIFIERS = ["shiftKey", "ctrlKey", "altKey", "metaKey", "repeat"];
+  function key(press) {
+    var buffer = new Uint8Array(module.memory.buffer, module.quiz_key_text(), 128);
+    var written = new TextEncoder().encodeInto(press.key, buffer.subarray(0, 60)).written;
+    buffer[written] = 0;
+    written += 1 + new TextEncoder().encodeInto(press.code, buffer.subarray(written + 1, 127)).written;
+    buffer[written] = 0;
+    return module.quiz_key(press.modifiers, press.stop[0], press.stop[1], press.stop[2]) !== 0;
+  }
+
+  function onClick(event) {
+    var stop = stopOf(event.currentTarget);
+    if (module) click(stop);
+    else waiting.push({stop: stop});
+  }
+
   function onKeyDown(event) {
     if (event.isComposing) return;
-    var used = form.key(event.key, event.code, event, stopOf(document.activeElement));
+    var modifiers = 0;
+    MODIFIERS.forEach(function (name, i) { if (event[name]) modifiers |= 1 << i; });
+    var press = {key: event.key, code: event.code, modifiers: modifiers, stop: stopOf(document.activeElement)};
+    var used;
+    if (module) {
+      used = key(press);
+    } else {
+      // Until the form can say, Tab and the browser's own shortcuts stay the browser's,
+      // so that no page ever holds them; every other key waits for the form.
+      used = !(event.key === "Tab" || event.code === "Tab" || event.ctrlKey || event.altKey || event.metaKey);
+      if (used) waiting.push({press: press});
+    }
     pressed[event.code] = used;
     if (used) {
       event.preventDefault();
       event.stopPropagation();
     }
   }
+
   // A button presses itself on the release of Space: not again when the form took the key.
   function onKeyUp(event) {
     if (pressed[event.code]) {
@@ -241,43 +128,63 @@
     pressed[event.code] = false;
   }
 
-  var controls = {
-    focusStop: function (stop) { elementOf(stop).focus(); },
-    clickStop: function (stop) { show(act(stop)); },
-    bringIntoView: function (stop) { elementOf(stop).scrollIntoView({block: "nearest", inline: "nearest"}); },
-    showView: show
+  blocks.forEach(function (block) {
+    Array.prototype.forEach.call(block.radios, function (radio) { radio.addEventListener("click", onClick); });
+  });
+  [Label11, BitBtn1, Button1].forEach(function (button) { button.addEventListener("click", onClick); });
+  // The browser would focus the tally line as it is pressed; the form says where the focus goes.
+  Label11.addEventListener("mousedown", function (event) { event.preventDefault(); });
+  document.addEventListener("keydown", onKeyDown, true);
+  document.addEventListener("keyup", onKeyUp, true);
+
+  var wide = window.matchMedia("(min-width: " + root.dataset.width + "px)");
+  var fit = function () { document.documentElement.classList.toggle("designed", wide.matches); };
+  fit();
+  if (wide.addEventListener) wide.addEventListener("change", fit);
+  else wide.addListener(fit);
+  BitBtn1.focus({preventScroll: true});
+  if (window.performance && performance.mark) performance.mark("answerable");
+
+  var imports = {
+    page: {
+      focusStop: function (target, block, option) { elementOf(target, block, option).focus(); },
+      bringIntoView: function (target, block, option) {
+        elementOf(target, block, option).scrollIntoView({block: "nearest", inline: "nearest"});
+      },
+      showView: function (pointer) { show(read(pointer)); }
+    },
+    wasi_snapshot_preview1: {
+      proc_exit: function (code) { throw new Error("the form stopped (" + code + ")"); }
+    }
   };
 
-  function start(Module) {
-    form = new Module.PageForm(controls);
-    design = form.design();
-    var root = document.getElementById("window");
-    build(root);
-    var wide = window.matchMedia("(min-width: " + design.window[2] + "px)");
-    var fit = function () { document.documentElement.classList.toggle("designed", wide.matches); };
-    fit();
-    if (wide.addEventListener) wide.addEventListener("change", fit);
-    else wide.addListener(fit);
-    show(form.view());
-    root.hidden = false;
-    document.addEventListener("keydown", onKeyDown, true);
-    document.addEventListener("keyup", onKeyUp, true);
-    BitBtn1.focus({preventScroll: true});
+  function started(made) {
+    module = made.instance.exports;
+    module._initialize();
+    show(read(module.quiz_start()));
+    waiting.forEach(function (done) {
+      if (done.press) key(done.press);
+      else click(done.stop);
+    });
+    waiting = null;
     document.documentElement.dataset.ready = "true";
     document.documentElement.classList.remove("starting");
-    if (window.performance && performance.mark) performance.mark("answerable");
   }
 
   // Whatever stops the start leaves the sentence, never a form that does nothing.
   function fail() {
-    document.getElementById("window").hidden = true;
+    module = null;
+    root.hidden = true;
     document.documentElement.classList.remove("starting");
   }
 
-  try {
-    var bytes = Uint8Array.from(atob(quizWasm), function (c) { return c.charCodeAt(0); });
-    QuizModule({wasmBinary: bytes}).then(start).catch(fail);
-  } catch (error) {
-    fail();
-  }
+  return function (base64) {
+    try {
+      var text = atob(base64), bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      WebAssembly.instantiate(bytes, imports).then(started).catch(fail);
+    } catch (error) {
+      fail();
+    }
+  };
 })();

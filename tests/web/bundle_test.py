@@ -201,7 +201,11 @@ HOSTILE = [
     ("SCRIPT", "var a = '@TITLE@';", "var a = '@TITLE@';"),
     ("SCRIPT", "var a = '</ScRiPt>';", None),
     ("SCRIPT", "var a = '</script ';", None),
-    ("MODULE", "if (a <!-- b) {}", None),
+    ("SCRIPT", "if (a <!-- b) {}", None),
+    ("MARKUP", "<main><script>alert(1)</script></main>", None),
+    ("MARKUP", "<main><style>p {}</style></main>", None),
+    ("MARKUP", "<img alt=\"\" src=\"data:,\" onerror=\"alert(1)\">", None),
+    ("MARKUP", "<p style=\"color: red\">", None),
     ("STYLE", "p::after { content: '</STYLE>'; }", None),
     ("FONTS", "@font-face { src: url('</style'); }", None),
     ("WASM", "AGFzbQ==\";alert(1);//", None),
@@ -213,7 +217,8 @@ def one_pass_row(args, page_path):
     import bundle
     with open(os.path.join(WEB, "page.html"), encoding="utf-8") as file:
         template = file.read()
-    plain = {"TITLE": "t", "TOO_OLD": "o", "FONTS": "", "STYLE": "", "MODULE": "", "SCRIPT": "", "WASM": "AGFzbQ=="}
+    plain = {"TITLE": "t", "TOO_OLD": "o", "MARKUP": "<main></main>", "FONTS": "", "STYLE": "", "PLACES": "",
+             "SCRIPT": "", "WASM": "AGFzbQ=="}
     for name, value, wanted in HOSTILE:
         try:
             page = bundle.fill(template, dict(plain, **{name: value}))

@@ -25,7 +25,7 @@ import tempfile
 from harness.checks import Checks, require as check
 from harness.colour import hex_colour
 from harness.quizzes import shape, spoken
-from harness.rules import band_of, load, mixed_answers
+from harness.rules import Model, band_of, load, mixed_answers
 from harness.engines import driver_class
 from harness.wait import wait_for
 from harness.web_page import LOOK, menu_name
@@ -219,7 +219,8 @@ def no_webassembly(page, quiz, name):
     try:
         shown = wait_for(lambda: driver.script(
             "const p = document.getElementById('too-old'); return [typeof WebAssembly, p.hidden, p.textContent, "
-            "getComputedStyle(p).display, document.getElementById('window').hidden, document.title]"),
+            "getComputedStyle(p).display, getComputedStyle(document.getElementById('window')).display === 'none', "
+            "document.title]"),
             lambda r: r[3] != "none", "the sentence", errors=(Exception,))
         check("WebAssembly", shown[0], "undefined")
         check("the sentence shown", (shown[1], shown[3] != "none"), (False, True))
@@ -358,13 +359,13 @@ def in_frame(page, quiz, name, sandbox):
 
 
 def broken_wasm(text):
-    broken, count = re.subn(r'var quizWasm = "[^"]*";', 'var quizWasm = "AGFzbQEAAAAB";', text, count=1)
+    broken, count = re.subn(r'quizStart\("[^"]*"\);', 'quizStart("AGFzbQEAAAAB");', text, count=1)
     check("the WebAssembly found in the page", count, 1)
     return broken
 
 
-def broken_loader(text):
-    # The loader is the script that holds the module: the last script but one.
+def broken_script(text):
+    # The page's script, which attaches to the controls and starts the module: the last but one.
     at = [m.end() for m in re.finditer(r"<script[^>]*>", text)][-2]
     return text[:at] + "}{ " + text[at:]
 
@@ -372,8 +373,57 @@ def broken_loader(text):
 # Ways a start can fail, each a change to a copy of the page.
 BROKEN_STARTS = [
     ("the WebAssembly's bytes (the module does not compile)", broken_wasm),
-    ("the loader's script (it does not parse)", broken_loader),
+    ("the page's script (it does not parse)", broken_script),
 ]
+
+
+# Holds the module's start until the row lets it go: the page is parsed and shown, and
+# the form is not there yet.
+HOLD_THE_MODULE = """
+    window.quizHeld = [];
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = function () {
+      const args = arguments;
+      return new Promise(resolve => window.quizHeld.push(() => resolve(instantiate.apply(WebAssembly, args))));
+    };
+    window.quizRelease = () => window.quizHeld.splice(0).forEach(start => start());"""
+
+
+def before_the_module(page, quiz, name):
+    """A learner who answers before the form's module has started loses nothing: each
+    click and key reaches the form in order once it has, and the page then shows what
+    the rules' model says."""
+    design = quiz["design"]
+    driver = Driver(page, quiz, name, preload=HOLD_THE_MODULE, wait=False)
+    try:
+        view = wait_for(driver.look, lambda v: v.BitBtn1.rect[2] > 0 and v.focus == "BitBtn1",
+                        "the controls shown and Обнуление focused", errors=(Exception,))
+        check("the module held", driver.script("return [window.quizHeld.length, "
+                                                "document.documentElement.dataset.ready || '']"), [1, ""])
+        model = Model(design)
+        answers = mixed_answers(design, 2)
+        actions = [("option", 0, answers[0]), ("option", 1, answers[1]), "Label11", ("key", "Down"),
+                   ("option", 2, (design["blocks"][2]["key"] + 1) % 4), "Button1"]
+        for action in actions:
+            if action[0] == "key":
+                driver.key(action[1])
+                model.press(action[1])
+                continue
+            control = (driver.in_view(lambda v: v.blocks[action[1]][1][action[2]]) if isinstance(action, tuple)
+                       else driver.in_view(lambda v: getattr(v, action)))
+            driver.click(*control.centre())
+            model.click(action)
+        check("still held", driver.script("return document.documentElement.dataset.ready || ''"), "")
+        check("the grade before the form has started", driver.look().Panel1.text, design["Panel1"]["text"])
+        driver.script("window.quizRelease()")
+        driver.wait_ready()
+        view = wait_for(driver.look, lambda v: v.Panel1.text == model.grade, "the grade of the answers given early")
+        check("selections", view.selections(), model.selection)
+        check("tally line", view.Label11.text, model.tally)
+        check("a tick or cross for every block", len(view.marks), len(design["blocks"]))
+        check("focus", view.focus, model.focus)
+    finally:
+        driver.end()
 
 
 def broken_starts(page, quiz, name):
@@ -389,7 +439,7 @@ def broken_starts(page, quiz, name):
             driver.script("setTimeout(() => { location.href = arguments[0]; }, 0)", "file://" + copy)
             shown = wait_for(lambda: driver.script(
                 "const p = document.getElementById('too-old'); return [location.href, getComputedStyle(p).display "
-                "!== 'none', p.textContent, document.getElementById('window').hidden]"),
+                "!== 'none', p.textContent, getComputedStyle(document.getElementById('window')).display === 'none']"),
                 lambda r: r[0].endswith(os.path.basename(copy)) and r[1], "the sentence with %s broken" % what,
                 errors=(Exception,))
             check("with %s broken: the quiz hidden" % what, shown[3], True)
@@ -470,6 +520,8 @@ def main():
         ("without WebAssembly: one Russian sentence", no_webassembly, ("script before the page",)),
         ("a broken start shows the sentence and hides the quiz", broken_starts, ()),
         ("the sentence never shows while a working page starts", no_flash, ("script before the page",)),
+        ("clicks and keys before the module has started all reach the form, in order", before_the_module,
+         ("script before the page",)),
     ]
     for name, body, needs in rows:
         missing = [Driver.cannot[need] for need in needs if need in Driver.cannot]

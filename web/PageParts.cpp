@@ -1,11 +1,13 @@
-// Writes what the bundler needs to know of each page before any WebAssembly runs:
-// its tab title, the sentence for a browser too old to run it, every character it
-// can show, which the regular typeface is cut down to, and the characters it shows
-// in bold, which the bold one is cut down to (none: the page carries no bold face).
-//   page_text OUTPUT.json
+// Writes what the bundler puts into each page besides the module: its tab title, the
+// sentence for a browser too old to run it, its controls as HTML and their places as
+// style rules, every character it can show, which the regular typeface is cut down
+// to, and the characters it shows in bold, which the bold one is cut down to (none:
+// the page carries no bold face).
+//   page_parts OUTPUT.json
 #include "content/Quizzes.h"
 #include "form/PageWords.h"
 #include "layout/TFormLayout.h"
+#include "web/PageMarkup.h"
 
 #include <cstdio>
 #include <fstream>
@@ -67,10 +69,12 @@ TPageCharacters Characters(const TQuiz& quiz, const TFormLayout& layout)
     return page;
 }
 
-std::string Page(std::string_view title, const TQuiz& quiz, const TFormLayout& layout)
+std::string Page(const TPage& page)
 {
-    const TPageCharacters page = Characters(quiz, layout);
-    return "{\"title\":" + Json(title) + ",\"shown\":" + Json(page.Shown) + ",\"bold\":" + Json(page.Bold) + "}";
+    const TPageCharacters characters = Characters(page.Quiz, page.Layout);
+    return "{\"title\":" + Json(page.Title) + ",\"shown\":" + Json(characters.Shown) +
+           ",\"bold\":" + Json(characters.Bold) + ",\n\"markup\":" + Json(PageMarkup(page)) +
+           ",\n\"places\":" + Json(PagePlaces(page)) + "}";
 }
 
 }  // namespace
@@ -81,7 +85,7 @@ int main(int argc, char** argv)
         return 2;
     std::ofstream file(argv[1], std::ios::binary);
     file << "{\"tooOld\":" << Json(PageWords::BrowserTooOld)
-         << ",\n\"Test1\":" << Page(PageWords::Test1Title, Test1Quiz, Test1Layout)
-         << ",\n\"Test2\":" << Page(PageWords::Test2Title, Test2Quiz, Test2Layout) << "}\n";
+         << ",\n\"Test1\":" << Page({Test1Quiz, Test1Layout, PageWords::Test1Title})
+         << ",\n\"Test2\":" << Page({Test2Quiz, Test2Layout, PageWords::Test2Title}) << "}\n";
     return file ? 0 : 1;
 }

@@ -406,7 +406,7 @@ web)
     case "${2:-}" in
     "") ;;
     --test) install_missing "${web_test_packages[@]}"; test_web ;;
-    --bench) install_missing "${web_test_packages[@]}"; /usr/bin/python3 bench/web_bench.py build-web "${BENCH_ROUNDS:-31}" ;;
+    --bench) install_missing "${web_test_packages[@]}"; /usr/bin/python3 bench/web_bench.py build-web "${BENCH_ROUNDS:-31}" ${BENCH_BEFORE:+--before "$BENCH_BEFORE"} ;;
     --screenshots) install_missing "${web_test_packages[@]}"
                    PYTHONPATH="$root/tests" /usr/bin/python3 tests/web/screenshots.py build-web docs/screenshots ;;
     *) echo "usage: ./build.sh web [--test|--bench|--screenshots]" >&2; exit 2 ;;

@@ -169,6 +169,7 @@ var quizStart = (function () {
     waiting = null;
     document.documentElement.dataset.ready = "true";
     document.documentElement.classList.remove("starting");
+    if (window.performance && performance.mark) performance.mark("form ready");
   }
 
   // Whatever stops the start leaves the sentence, never a form that does nothing.

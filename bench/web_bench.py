@@ -8,7 +8,7 @@ Each round opens them from file:// in the same browser, in turn, and reads the t
 navigation to the page's "answerable" mark: the page's handlers attached to its
 controls, from when a learner's click or key counts, for the pages; the document parsed,
 for the bare one. For the pages also the "form ready" mark, when the form's module has
-started and taken what the learner did before. --before adds the pages of another build
+started and taken what the learner did before; for all, the first contentful paint. --before adds the pages of another build
 (an earlier commit's) to the same rounds. Prints a Markdown table of medians."""
 
 import argparse
@@ -23,8 +23,9 @@ from harness.web import chromium  # noqa: E402
 
 # An earlier build's page marks "answerable" only once its form is ready, and no "form ready".
 MARKS = """const at = name => (performance.getEntriesByName(name)[0] || {}).startTime || null;
-           return at('answerable') && [at('answerable'), at('form ready') || at('answerable'),
-                                       document.documentElement.dataset.ready === 'true']"""
+           return at('answerable') && at('first-contentful-paint') &&
+                  [at('answerable'), at('form ready') || at('answerable'),
+                   document.documentElement.dataset.ready === 'true', at('first-contentful-paint')]"""
 
 
 def bare_copy(browser, page, out):
@@ -35,8 +36,8 @@ def bare_copy(browser, page, out):
     html = browser.execute_script("""
         const copy = document.documentElement.cloneNode(true);
         // The policy names the page's own scripts by their hashes: the mark would be refused.
+        // data-ready stays: the page's styles show the quiz only where it can run.
         copy.querySelectorAll('script, #too-old, meta[http-equiv="Content-Security-Policy"]').forEach(e => e.remove());
-        copy.removeAttribute('data-ready');
         return '<!DOCTYPE html>\\n' + copy.outerHTML;""")
     html = html.replace("</body>", "<script>performance.mark('answerable')</script></body>")
     with open(out, "w", encoding="utf-8") as file:
@@ -85,11 +86,12 @@ def main():
             for name, path in named:
                 answerable = quartiles([t[0] for t in times[path]])
                 ready = "-" if path == bare else "%.1f" % quartiles([t[1] for t in times[path]])[0]
+                painted = quartiles([t[3] for t in times[path]])[0]
                 raw, packed = sizes(path)
-                rows.append("| %s | %.1f (%.1f-%.1f) | %.2fx | %s | %d | %d |" % (
-                    name, *answerable, answerable[0] / floor, ready, raw, packed))
-        print("| page | answerable ms (p25-p75) | / bare | form ready ms | bytes | gzipped |")
-        print("|---|---|---|---|---|---|")
+                rows.append("| %s | %.1f (%.1f-%.1f) | %.2fx | %s | %.1f | %d | %d |" % (
+                    name, *answerable, answerable[0] / floor, ready, painted, raw, packed))
+        print("| page | answerable ms (p25-p75) | / bare | form ready ms | first contentful paint ms | bytes | gzipped |")
+        print("|---|---|---|---|---|---|---|")
         print("\n".join(rows))
     finally:
         browser.quit()

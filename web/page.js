@@ -142,8 +142,14 @@ var quizStart = (function () {
   fit();
   if (wide.addEventListener) wide.addEventListener("change", fit);
   else wide.addListener(fit);
-  BitBtn1.focus({preventScroll: true});
   if (window.performance && performance.mark) performance.mark("answerable");
+  // Обнуление takes the focus as the page is first drawn, or as the form is ready, unless
+  // the learner has put it elsewhere: focused now, it would lay the page out before the
+  // browser has parsed it all.
+  function focusFirst() {
+    if (!document.activeElement || document.activeElement === document.body) BitBtn1.focus({preventScroll: true});
+  }
+  requestAnimationFrame(focusFirst);
 
   var imports = {
     page: {
@@ -167,6 +173,7 @@ var quizStart = (function () {
       else click(done.stop);
     });
     waiting = null;
+    focusFirst();
     document.documentElement.dataset.ready = "true";
     document.documentElement.classList.remove("starting");
     if (window.performance && performance.mark) performance.mark("form ready");

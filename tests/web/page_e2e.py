@@ -212,6 +212,24 @@ def dark_scheme(page, quiz, name):
         driver.end()
 
 
+def captions_in_frame_gaps(page, quiz, name):
+    """A block's frame line stops either side of its caption, as a group box's does."""
+    shadow = "#A0A0A0"  # the frame's line, the classic 3-D shadow
+    driver = Driver(page, quiz, name)
+    try:
+        boxes = driver.script("return [...document.querySelectorAll('legend')].map(l => { const r = "
+                              "l.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round); })"
+                              ".filter(b => b[1] + b[3] <= innerHeight)")
+        check("captions on the screen", len(boxes) >= 2, True)
+        screen = driver.screen()
+        for n, (x, y, w, h) in enumerate(boxes):
+            line = max(screen.count(shadow, (x + 2, row, w - 4, 1)) for row in range(y, y + h))
+            # Across a caption the line shows between the letters: a gap shows none of it.
+            check("block %d: frame pixels along one row of its caption" % (n + 1), line < w // 8, True)
+    finally:
+        driver.end()
+
+
 def no_webassembly(page, quiz, name):
     # A browser from before WebAssembly, as far as the page can tell: the name is gone
     # before the page's first script runs.
@@ -517,6 +535,7 @@ def main():
          ("accessibility tree",)),
         ("the tally line and the verdicts described (aria-describedby)", descriptions, ("accessibility tree",)),
         ("a dark colour scheme keeps the design's colours", dark_scheme, ()),
+        ("each block's caption stands in a gap of its frame", captions_in_frame_gaps, ()),
         ("without WebAssembly: one Russian sentence", no_webassembly, ("script before the page",)),
         ("a broken start shows the sentence and hides the quiz", broken_starts, ()),
         ("the sentence never shows while a working page starts", no_flash, ("script before the page",)),

@@ -109,8 +109,10 @@ build_windows_deliverables() {
 }
 
 # The sanitizer build makes only what its tests run: the unit, window and storm tests.
+# Line tables are all a sanitizer's report needs to name each frame's file and line; full
+# debug information made the build an eighth slower (100 s against 87 s on 2 quiet cores).
 build_sanitize() {
-    cmake -S "$root" -B build-sanitize -DQUIZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake -S "$root" -B build-sanitize -DQUIZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
     cmake --build build-sanitize -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests \
         window_tests storm_tests handler_error_box_test
 }

@@ -32,9 +32,9 @@ std::string TPageForm::Click(const TTabStop& stop)
     std::string view;
     // A click on the option already chosen changes nothing, as on the desktop.
     const auto& blocks = form_.View().Blocks;
-    const bool chosen = stop.Target == TFocusTarget::Option && stop.Block >= 0 &&
-                        static_cast<std::size_t>(stop.Block) < blocks.size() &&
-                        blocks[static_cast<std::size_t>(stop.Block)].ItemIndex == stop.Option;
+    const bool chosen = stop.Target == TFocusTarget::Option && stop.Block >= 0
+        && static_cast<std::size_t>(stop.Block) < blocks.size()
+        && blocks[static_cast<std::size_t>(stop.Block)].ItemIndex == stop.Option;
     if (!chosen)
         view = Shown(Act(stop));
     if (const std::optional<TTabStop> focus = FocusAfterClick(stop))

@@ -58,29 +58,29 @@ std::string Px(int value) { return std::to_string(value) + "px"; }
 
 std::string Place(TBounds bounds)
 {
-    return "--l:" + Px(bounds.Left) + ";--t:" + Px(bounds.Top) + ";--w:" + Px(bounds.Width) +
-           ";--h:" + Px(bounds.Height) + ";";
+    return "--l:" + Px(bounds.Left) + ";--t:" + Px(bounds.Top) + ";--w:" + Px(bounds.Width)
+        + ";--h:" + Px(bounds.Height) + ";";
 }
 
 std::string Font(const TFontStyle& font)
 {
-    return "font-size:" + Px(font.PixelHeight) + ";font-weight:" + (font.Bold ? "bold" : "normal") +
-           ";color:" + Css(font.Color) + ";";
+    return "font-size:" + Px(font.PixelHeight) + ";font-weight:" + (font.Bold ? "bold" : "normal")
+        + ";color:" + Css(font.Color) + ";";
 }
 
 // The tick and the cross have round ends, the cancel cross flat ones.
 std::string Svg(std::string_view className, double side, const std::vector<TGlyphLine>& lines, double stroke,
-                 std::string_view colour, std::string_view cap)
+                std::string_view colour, std::string_view cap)
 {
     std::string out = "<svg";
     if (!className.empty())
         out += " class=\"" + std::string(className) + "\"";
-    out += " viewBox=\"0 0 " + Number(side) + " " + Number(side) + "\" width=\"" + Number(side) + "\" height=\"" +
-           Number(side) + "\" aria-hidden=\"true\" focusable=\"false\">";
+    out += " viewBox=\"0 0 " + Number(side) + " " + Number(side) + "\" width=\"" + Number(side) + "\" height=\""
+        + Number(side) + "\" aria-hidden=\"true\" focusable=\"false\">";
     for (const TGlyphLine& line : lines) {
-        out += "<line x1=\"" + Number(line.From.X) + "\" y1=\"" + Number(line.From.Y) + "\" x2=\"" +
-               Number(line.To.X) + "\" y2=\"" + Number(line.To.Y) + "\" stroke=\"" + std::string(colour) +
-               "\" stroke-width=\"" + Number(stroke) + "\" stroke-linecap=\"" + std::string(cap) + "\"/>";
+        out += "<line x1=\"" + Number(line.From.X) + "\" y1=\"" + Number(line.From.Y) + "\" x2=\"" + Number(line.To.X)
+            + "\" y2=\"" + Number(line.To.Y) + "\" stroke=\"" + std::string(colour) + "\" stroke-width=\""
+            + Number(stroke) + "\" stroke-linecap=\"" + std::string(cap) + "\"/>";
     }
     return out + "</svg>";
 }
@@ -103,24 +103,24 @@ std::string Block(const TPage& page, const TBlockView& view, int q, const TBound
 {
     const TQuestion& question = page.Quiz.Questions[static_cast<std::size_t>(q)];
     const std::string n = std::to_string(q + 1);
-    std::string out = "<fieldset class=\"block placed sized\" id=\"b" + n + "\" aria-label=\"" +
-                      Escaped(view.AccessibleName) + "\"><legend>" + Escaped(question.Caption) + "</legend>";
+    std::string out = "<fieldset class=\"block placed sized\" id=\"b" + n + "\" aria-label=\""
+        + Escaped(view.AccessibleName) + "\"><legend>" + Escaped(question.Caption) + "</legend>";
     out += "<span id=\"verdict" + n + "\" hidden></span><div class=\"frame\"></div><div class=\"cells\">";
     for (int i = 0; i < TQuestion::OptionCount; ++i) {
         const std::string_view text = question.Options[static_cast<std::size_t>(i)];
         const std::string index = std::to_string(i);
-        out += "<label class=\"option\" id=\"o" + n + "-" + std::to_string(i + 1) +
-               "\"><input type=\"radio\" name=\"block" + n + "\" value=\"" + index + "\" aria-label=\"" +
-               Escaped(SpokenText(text)) + "\" data-stop=\"option\" data-block=\"" + std::to_string(q) +
-               "\" data-option=\"" + index + "\"" + (view.ItemIndex == i ? " checked" : "") + "><span>" +
-               Escaped(text) + "</span></label>";
+        out += "<label class=\"option\" id=\"o" + n + "-" + std::to_string(i + 1)
+            + "\"><input type=\"radio\" name=\"block" + n + "\" value=\"" + index + "\" aria-label=\""
+            + Escaped(SpokenText(text)) + "\" data-stop=\"option\" data-block=\"" + std::to_string(q)
+            + "\" data-option=\"" + index + "\"" + (view.ItemIndex == i ? " checked" : "") + "><span>" + Escaped(text)
+            + "</span></label>";
     }
     // Inside its block, so that the tick or cross goes wherever the block goes.
     const std::string ink = Css(page.Layout.Font.Color);
     const double side = mark.Width;
-    out += "</div><span class=\"mark placed sized\" id=\"m" + n + "\" role=\"img\">" +
-           Svg("right", side, VerdictLines(true, side), VerdictStroke(side), ink, "round") +
-           Svg("wrong", side, VerdictLines(false, side), VerdictStroke(side), ink, "round") + "</span></fieldset>";
+    out += "</div><span class=\"mark placed sized\" id=\"m" + n + "\" role=\"img\">"
+        + Svg("right", side, VerdictLines(true, side), VerdictStroke(side), ink, "round")
+        + Svg("wrong", side, VerdictLines(false, side), VerdictStroke(side), ink, "round") + "</span></fieldset>";
     return out;
 }
 
@@ -146,15 +146,16 @@ std::string PageMarkup(const TPage& page)
     for (int q = 0; q < form.BlockCount(); ++q)
         out += Block(page, view.Blocks[static_cast<std::size_t>(q)], q, marks[static_cast<std::size_t>(q)]);
     out += "<button type=\"button\" class=\"Label11 placed\" id=\"Label11\" data-stop=\"Label11\" "
-           "aria-describedby=\"Label11-help\">" + Escaped(view.Tally) + "</button>";
+           "aria-describedby=\"Label11-help\">"
+        + Escaped(view.Tally) + "</button>";
     out += "<span id=\"Label11-help\" hidden>" + Escaped(Words::TallyHelp) + "</span>";
     out += "<div class=\"actions\"><div class=\"Panel1 placed sized\" id=\"Panel1\">" + Escaped(view.Grade) + "</div>";
     const double cross = CancelGlyph.Size;
-    out += "<button type=\"button\" class=\"BitBtn1 placed sized\" id=\"BitBtn1\" data-stop=\"BitBtn1\">" +
-           Svg("", cross, CancelLines(cross), CancelStroke(cross), Hex(CancelGlyph.Rgb), "butt") + "<span>" +
-           Escaped(layout.BitBtn1.Caption) + "</span></button>";
-    out += "<button type=\"button\" class=\"Button1 placed sized\" id=\"Button1\" data-stop=\"Button1\">" +
-           Escaped(layout.Button1.Caption) + "</button></div>";
+    out += "<button type=\"button\" class=\"BitBtn1 placed sized\" id=\"BitBtn1\" data-stop=\"BitBtn1\">"
+        + Svg("", cross, CancelLines(cross), CancelStroke(cross), Hex(CancelGlyph.Rgb), "butt") + "<span>"
+        + Escaped(layout.BitBtn1.Caption) + "</span></button>";
+    out += "<button type=\"button\" class=\"Button1 placed sized\" id=\"Button1\" data-stop=\"Button1\">"
+        + Escaped(layout.Button1.Caption) + "</button></div>";
     // Two live regions in turn, so that the same words said twice are heard twice.
     out += "<div class=\"announcer\" aria-live=\"polite\"></div><div class=\"announcer\" aria-live=\"polite\"></div>";
     return out + "</main>";
@@ -166,13 +167,12 @@ std::string PagePlaces(const TPage& page)
     const TBounds extent = ContentExtent(layout);
     const int lineHeight = LineHeight(layout);
     const std::string colour = Css(layout.Color);
-    std::string out = "#window{--window-w:" + Px(layout.Window.Width) +
-                      ";--window-h:" + Px(extent.Top + extent.Height + BottomMargin) +
-                      ";--indicator:" + Px(OptionIndicatorPixels) + ";--caption-inset:" + Px(CaptionInset) +
-                      ";--caption-margin:" + Px(CaptionMargin) + ";--light:" + Hex(ClassicLight) +
-                      ";--shadow:" + Hex(ClassicShadow) + ";--ink:" + Css(layout.Font.Color) +
-                      ";background-color:" + colour + ";font-family:'" + PageFont::Face +
-                      "',Arial,sans-serif;font-size:" + Px(layout.Font.PixelHeight) + "}\n";
+    std::string out = "#window{--window-w:" + Px(layout.Window.Width)
+        + ";--window-h:" + Px(extent.Top + extent.Height + BottomMargin) + ";--indicator:" + Px(OptionIndicatorPixels)
+        + ";--caption-inset:" + Px(CaptionInset) + ";--caption-margin:" + Px(CaptionMargin)
+        + ";--light:" + Hex(ClassicLight) + ";--shadow:" + Hex(ClassicShadow) + ";--ink:" + Css(layout.Font.Color)
+        + ";background-color:" + colour + ";font-family:'" + PageFont::Face
+        + "',Arial,sans-serif;font-size:" + Px(layout.Font.PixelHeight) + "}\n";
     out += "body{background-color:" + colour + "}\n";
     out += ".block>legend{line-height:" + Px(lineHeight) + "}\n";
     out += ".block>.frame{top:" + Px(FrameTop(lineHeight)) + "}\n";
@@ -183,15 +183,15 @@ std::string PagePlaces(const TPage& page)
         const std::string n = std::to_string(q + 1);
         out += "#b" + n + "{" + Place(group.Bounds) + "}\n";
         for (int i = 0; i < TQuestion::OptionCount; ++i) {
-            out += "#o" + n + "-" + std::to_string(i + 1) + "{" +
-                   Place(OptionCell(group.Bounds, group.Columns, TQuestion::OptionCount, lineHeight, i)) + "}\n";
+            out += "#o" + n + "-" + std::to_string(i + 1) + "{"
+                + Place(OptionCell(group.Bounds, group.Columns, TQuestion::OptionCount, lineHeight, i)) + "}\n";
         }
         out += "#m" + n + "{" + Place(marks[q]) + "}\n";
     }
-    out += "#Label11{" + Place(layout.Label11.Bounds) + Font(layout.Label11.Font) +
-           "background-color:" + (layout.Label11.Color ? Css(*layout.Label11.Color) : colour) + "}\n";
-    out += "#Panel1{" + Place(layout.Panel1.Bounds) + Font(layout.Panel1.Font) +
-           "background-color:" + Css(layout.Panel1.Color) + "}\n";
+    out += "#Label11{" + Place(layout.Label11.Bounds) + Font(layout.Label11.Font)
+        + "background-color:" + (layout.Label11.Color ? Css(*layout.Label11.Color) : colour) + "}\n";
+    out += "#Panel1{" + Place(layout.Panel1.Bounds) + Font(layout.Panel1.Font)
+        + "background-color:" + Css(layout.Panel1.Color) + "}\n";
     out += "#BitBtn1{" + Place(layout.BitBtn1.Bounds) + "}\n";
     out += "#BitBtn1 svg{margin-right:" + Px(CancelGlyph.Gap) + "}\n";
     out += "#Button1{" + Place(layout.Button1.Bounds) + "}\n";

@@ -72,9 +72,9 @@ TPageCharacters Characters(const TQuiz& quiz, const TFormLayout& layout)
 std::string Page(const TPage& page)
 {
     const TPageCharacters characters = Characters(page.Quiz, page.Layout);
-    return "{\"title\":" + Json(page.Title) + ",\"shown\":" + Json(characters.Shown) +
-           ",\"bold\":" + Json(characters.Bold) + ",\n\"markup\":" + Json(PageMarkup(page)) +
-           ",\n\"places\":" + Json(PagePlaces(page)) + "}";
+    return "{\"title\":" + Json(page.Title) + ",\"shown\":" + Json(characters.Shown)
+        + ",\"bold\":" + Json(characters.Bold) + ",\n\"markup\":" + Json(PageMarkup(page))
+        + ",\n\"places\":" + Json(PagePlaces(page)) + "}";
 }
 
 }  // namespace

@@ -7,17 +7,23 @@
 var quizStart = (function () {
   if (typeof WebAssembly !== "object" || typeof Promise !== "function") return function () {};
 
-  var root = document.getElementById("window");
-  var blocks = Array.prototype.map.call(root.querySelectorAll("fieldset"), function (fieldset, q) {
-    return {fieldset: fieldset, radios: fieldset.querySelectorAll("input"), mark: fieldset.querySelector(".mark"),
-            verdict: document.getElementById("verdict" + (q + 1))};
-  });
-  var Label11 = document.getElementById("Label11"), Panel1 = document.getElementById("Panel1");
-  var BitBtn1 = document.getElementById("BitBtn1"), Button1 = document.getElementById("Button1");
-  var announcers = root.querySelectorAll(".announcer"), nextAnnouncer = 0;
+  var root = document.getElementById("window"), BitBtn1 = document.getElementById("BitBtn1");
   // A stop's target by its number in the module's calls.
   var TARGETS = ["option", "Label11", "BitBtn1", "Button1"];
   var module = null, waiting = [], pressed = {};
+  // What the views change, found when the first is drawn: none is needed to take a click.
+  var blocks, Label11, Panel1, Button1, announcers, nextAnnouncer = 0;
+
+  function find() {
+    blocks = Array.prototype.map.call(root.querySelectorAll("fieldset"), function (fieldset, q) {
+      return {fieldset: fieldset, radios: fieldset.querySelectorAll("input"), mark: fieldset.querySelector(".mark"),
+              verdict: document.getElementById("verdict" + (q + 1))};
+    });
+    Label11 = document.getElementById("Label11");
+    Panel1 = document.getElementById("Panel1");
+    Button1 = document.getElementById("Button1");
+    announcers = root.querySelectorAll(".announcer");
+  }
 
   function elementOf(target, block, option) {
     if (target === 0) return blocks[block].radios[option];
@@ -92,8 +98,11 @@ var quizStart = (function () {
     return module.quiz_key(press.modifiers, press.stop[0], press.stop[1], press.stop[2]) !== 0;
   }
 
+  // Every control's click comes here: an option's own (a click on its text reaches the
+  // option as a second click of its own), a button's from anywhere inside it.
   function onClick(event) {
-    var stop = stopOf(event.currentTarget);
+    var stop = stopOf(event.target.closest("[data-stop]"));
+    if (stop[0] < 0) return;
     if (module) click(stop);
     else waiting.push({stop: stop});
   }
@@ -128,12 +137,11 @@ var quizStart = (function () {
     pressed[event.code] = false;
   }
 
-  blocks.forEach(function (block) {
-    Array.prototype.forEach.call(block.radios, function (radio) { radio.addEventListener("click", onClick); });
-  });
-  [Label11, BitBtn1, Button1].forEach(function (button) { button.addEventListener("click", onClick); });
+  root.addEventListener("click", onClick);
   // The browser would focus the tally line as it is pressed; the form says where the focus goes.
-  Label11.addEventListener("mousedown", function (event) { event.preventDefault(); });
+  root.addEventListener("mousedown", function (event) {
+    if (event.target.closest(".Label11")) event.preventDefault();
+  });
   document.addEventListener("keydown", onKeyDown, true);
   document.addEventListener("keyup", onKeyUp, true);
 
@@ -167,6 +175,7 @@ var quizStart = (function () {
   function started(made) {
     module = made.instance.exports;
     module._initialize();
+    find();
     show(read(module.quiz_start()));
     waiting.forEach(function (done) {
       if (done.press) key(done.press);
@@ -187,12 +196,14 @@ var quizStart = (function () {
   }
 
   return function (base64) {
-    try {
-      var text = atob(base64), bytes = new Uint8Array(text.length);
-      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-      WebAssembly.instantiate(bytes, imports).then(started).catch(fail);
-    } catch (error) {
-      fail();
-    }
+    setTimeout(function () {
+      try {
+        var text = atob(base64), bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+        WebAssembly.instantiate(bytes, imports).then(started).catch(fail);
+      } catch (error) {
+        fail();
+      }
+    }, 0);
   };
 })();

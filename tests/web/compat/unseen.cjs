@@ -20,6 +20,7 @@ module.exports = [
   {key: "javascript.builtins.TypedArray.subarray", uses: ".subarray(", file: "page.js"},
   {key: "webassembly.api.instantiate_static", uses: "WebAssembly.instantiate(bytes, imports)", file: "page.js"},
   {key: "api.Performance.mark", uses: "performance.mark(", file: "page.js"},
+  {key: "api.Element.closest", uses: ".closest(", file: "page.js"},
   {key: "api.HTMLElement.hidden", uses: ".hidden = ", file: "page.js"},
   {key: "api.Document.securitypolicyviolation_event", uses: "\"securitypolicyviolation\"", file: "page.html"},
   {key: "api.HTMLElement.dataset", uses: "root.dataset.ready", file: "page.html"},

@@ -288,7 +288,9 @@ check)
         echo "install them with: sudo apt-get install --no-install-recommends $missing" >&2
         exit 1
     fi
-    cmake -S "$root" -B build >/dev/null
+    # The flags of ./build.sh test's Qt 6 build, so that each builds on the other's objects;
+    # without debug information a fresh clone's check takes 103 s, not 130 (2 cores).
+    cmake -S "$root" -B build "${linux_release[@]}" >/dev/null
     cmake --build build -j "$(nproc)" --target quiz_unit_tests layout_unit_tests form_unit_tests window_tests \
         handler_error_box_test
     (cd build && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" -L 'unit|window' --output-on-failure)

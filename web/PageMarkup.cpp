@@ -12,6 +12,7 @@
 #include "layout/OptionIndicator.h"
 #include "layout/VerdictGlyph.h"
 #include "layout/WindowGeometry.h"
+#include "web/CssColour.h"
 #include "web/PageFont.h"
 
 #include <cstdio>
@@ -38,15 +39,6 @@ std::string Escaped(std::string_view text)
     return out;
 }
 
-std::string Hex(std::uint32_t rgb)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return text;
-}
-
-std::string Css(TColor colour) { return Hex(ToRgb(colour, PageDesktopColours())); }
-
 std::string Number(double value)
 {
     char text[32];
@@ -65,7 +57,7 @@ std::string Place(TBounds bounds)
 std::string Font(const TFontStyle& font)
 {
     return "font-size:" + Px(font.PixelHeight) + ";font-weight:" + (font.Bold ? "bold" : "normal")
-        + ";color:" + Css(font.Color) + ";";
+        + ";color:" + CssColour(font.Color) + ";";
 }
 
 // The tick and the cross have round ends, the cancel cross flat ones.
@@ -116,7 +108,7 @@ std::string Block(const TPage& page, const TBlockView& view, int q, const TBound
             + "</span></label>";
     }
     // Inside its block, so that the tick or cross goes wherever the block goes.
-    const std::string ink = Css(page.Layout.Font.Color);
+    const std::string ink = CssColour(page.Layout.Font.Color);
     const double side = mark.Width;
     out += "</div><span class=\"mark placed sized\" id=\"m" + n + "\" role=\"img\">"
         + Svg("right", side, VerdictLines(true, side), VerdictStroke(side), ink, "round")
@@ -152,7 +144,7 @@ std::string PageMarkup(const TPage& page)
     out += "<div class=\"actions\"><div class=\"Panel1 placed sized\" id=\"Panel1\">" + Escaped(view.Grade) + "</div>";
     const double cross = CancelGlyph.Size;
     out += "<button type=\"button\" class=\"BitBtn1 placed sized\" id=\"BitBtn1\" data-stop=\"BitBtn1\">"
-        + Svg("", cross, CancelLines(cross), CancelStroke(cross), Hex(CancelGlyph.Rgb), "butt") + "<span>"
+        + Svg("", cross, CancelLines(cross), CancelStroke(cross), CssHex(CancelGlyph.Rgb), "butt") + "<span>"
         + Escaped(layout.BitBtn1.Caption) + "</span></button>";
     out += "<button type=\"button\" class=\"Button1 placed sized\" id=\"Button1\" data-stop=\"Button1\">"
         + Escaped(layout.Button1.Caption) + "</button></div>";
@@ -166,12 +158,12 @@ std::string PagePlaces(const TPage& page)
     const TFormLayout& layout = page.Layout;
     const TBounds extent = ContentExtent(layout);
     const int lineHeight = LineHeight(layout);
-    const std::string colour = Css(layout.Color);
+    const std::string colour = CssColour(layout.Color);
     std::string out = "#window{--window-w:" + Px(layout.Window.Width)
         + ";--window-h:" + Px(extent.Top + extent.Height + BottomMargin) + ";--indicator:" + Px(OptionIndicatorPixels)
         + ";--caption-inset:" + Px(CaptionInset) + ";--caption-margin:" + Px(CaptionMargin)
-        + ";--light:" + Hex(ClassicLight) + ";--shadow:" + Hex(ClassicShadow) + ";--ink:" + Css(layout.Font.Color)
-        + ";background-color:" + colour + ";font-family:'" + PageFont::Face
+        + ";--light:" + CssHex(ClassicLight) + ";--shadow:" + CssHex(ClassicShadow)
+        + ";--ink:" + CssColour(layout.Font.Color) + ";background-color:" + colour + ";font-family:'" + PageFont::Face
         + "',Arial,sans-serif;font-size:" + Px(layout.Font.PixelHeight) + "}\n";
     out += "body{background-color:" + colour + "}\n";
     out += ".block>legend{line-height:" + Px(lineHeight) + "}\n";
@@ -189,9 +181,9 @@ std::string PagePlaces(const TPage& page)
         out += "#m" + n + "{" + Place(marks[q]) + "}\n";
     }
     out += "#Label11{" + Place(layout.Label11.Bounds) + Font(layout.Label11.Font)
-        + "background-color:" + (layout.Label11.Color ? Css(*layout.Label11.Color) : colour) + "}\n";
+        + "background-color:" + (layout.Label11.Color ? CssColour(*layout.Label11.Color) : colour) + "}\n";
     out += "#Panel1{" + Place(layout.Panel1.Bounds) + Font(layout.Panel1.Font)
-        + "background-color:" + Css(layout.Panel1.Color) + "}\n";
+        + "background-color:" + CssColour(layout.Panel1.Color) + "}\n";
     out += "#BitBtn1{" + Place(layout.BitBtn1.Bounds) + "}\n";
     out += "#BitBtn1 svg{margin-right:" + Px(CancelGlyph.Gap) + "}\n";
     out += "#Button1{" + Place(layout.Button1.Bounds) + "}\n";

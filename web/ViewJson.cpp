@@ -1,24 +1,12 @@
 #include "web/ViewJson.h"
 
-#include "form/PageColours.h"
 #include "form/Announcements.h"
+#include "web/CssColour.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace {
-
-// By hand: snprintf would bring printf's whole formatter into the module, 9 KB of it.
-std::string Hex(std::uint32_t rgb)
-{
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string text = "#000000";
-    for (int i = 6; i >= 1; --i, rgb >>= 4)
-        text[static_cast<std::size_t>(i)] = Digits[rgb & 0xF];
-    return text;
-}
-
-std::string Css(TColor colour) { return Hex(ToRgb(colour, PageDesktopColours())); }
 
 class TJson {
 public:
@@ -87,7 +75,7 @@ std::string ViewJson(const TFormView& view, const std::vector<TViewChange>& chan
     for (std::size_t q = 0; q < view.Blocks.size(); ++q) {
         const TBlockView& block = view.Blocks[q];
         json.Raw(q ? ",{" : "{").Field("itemIndex").Number(block.ItemIndex);
-        json.Raw(",").Field("fill").String(block.Fill ? Css(*block.Fill) : std::string());
+        json.Raw(",").Field("fill").String(block.Fill ? CssColour(*block.Fill) : std::string());
         json.Raw(",").Field("verdict").String(!block.Verdict ? "" : *block.Verdict ? "right" : "wrong");
         json.Raw(",").Field("mark").String(block.Verdict ? VerdictWord(*block.Verdict) : std::string_view());
         json.Raw(",").Field("name").String(block.AccessibleName);
@@ -95,7 +83,7 @@ std::string ViewJson(const TFormView& view, const std::vector<TViewChange>& chan
     }
     json.Raw("],").Field("tally").String(view.Tally);
     json.Raw(",").Field("grade").String(view.Grade);
-    json.Raw(",").Field("gradeColour").String(Css(view.GradeColour));
+    json.Raw(",").Field("gradeColour").String(CssColour(view.GradeColour));
     json.Raw(",").Field("announcement").String(view.Announcement).Raw("}");
     return json.Take();
 }
